@@ -1,0 +1,20 @@
+# Everything here comes from the Debian packages in packages.txt.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SdlImage REQUIRED IMPORTED_TARGET SDL2_image)
+pkg_check_modules(SdlTtf REQUIRED IMPORTED_TARGET SDL2_ttf)
+pkg_check_modules(SdlMixer REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
+find_package(nlohmann_json REQUIRED)
+
+find_library(TinyGltf tinygltf REQUIRED)
+
+find_path(RecastHeaders Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+add_library(RecastLibraries INTERFACE)
+target_include_directories(RecastLibraries SYSTEM INTERFACE ${RecastHeaders})
+foreach(name Recast Detour DetourCrowd)
+    find_library(${name}Library ${name} REQUIRED)
+    target_link_libraries(RecastLibraries INTERFACE ${${name}Library})
+endforeach()
