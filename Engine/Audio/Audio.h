@@ -1,0 +1,16 @@
+#pragma once
+
+/// Sound output. Without an open device, sources keep their time and state but nothing is heard.
+namespace Engine::Audio {
+
+void Register();
+
+/// Logs one line when there is no device.
+void OpenDevice();
+void CloseDevice();
+
+/// Scales everything that is heard; 0 is silence.
+float ListenerVolume();
+void SetListenerVolume(float volume);
+
+} // namespace Engine::Audio

@@ -1,0 +1,10 @@
+#pragma once
+
+/// The area that the game is drawn in, in pixels counted from its bottom left. It exists without a window too.
+namespace Engine::Screen {
+
+int Width();
+int Height();
+void SetSize(int width, int height);
+
+} // namespace Engine::Screen
