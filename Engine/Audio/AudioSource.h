@@ -27,8 +27,6 @@ public:
 private:
     enum class State { Stopped, Playing, Paused };
 
-    void Stop();
-
     State m_state = State::Stopped;
     float m_position = 0;
 };

@@ -12,6 +12,8 @@ class Sound final : public Asset {
 public:
     static constexpr int kSampleRate = 44100;
 
+    ~Sound() override;
+
     std::vector<std::int16_t> samples;
 
     /// In seconds.

@@ -117,9 +117,10 @@ private:
 
     Node& CreateChild(std::string childName);
     Component& Attach(const ComponentType& type);
+    void MoveUnder(Node& parent);
     std::unique_ptr<Node> Detach();
     void RefreshActive();
-    void SpreadActive(bool active, std::vector<Ref<Component>>& affected);
+    void SpreadActive(bool parentActive, std::vector<Ref<Component>>& affected);
     void RetireTree();
     void MarkStale();
     void RefreshWorld() const;
