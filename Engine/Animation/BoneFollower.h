@@ -8,7 +8,7 @@ namespace Engine {
 
 /// Keeps its node on a bone of the nearest animator above it. What is held goes below it, with its own offset.
 ///
-///     "BoneFollower": { "bone": "RightHand" }
+///     "BoneFollower": { "bone": "rig:Grip" }
 class BoneFollower final : public Component {
 public:
     std::string bone;

@@ -30,6 +30,7 @@ protected:
 class Collider : public Component {
 public:
     /// A trigger stops nothing, rays included; it only reports what overlaps it.
+    /// Read when the collider becomes live.
     bool isTrigger = false;
 
     /// The point itself when it lies inside.
@@ -44,13 +45,15 @@ public:
 private:
     friend class Ragdoll;
 
+    const Shape& ShapeAtNode() const;
     virtual Shape BuildShape() const = 0;
 
     mutable Shape m_shape;
     /// The node's matrix that `m_shape` was built for.
     mutable Mat4 m_shapeMatrix{0};
     /// Set on a ragdoll's parts, whose nodes are put in place only when they are needed.
-    Ref<Ragdoll> m_ragdoll;
+    Ref<const Ragdoll> m_ragdoll;
+    std::size_t m_limb = 0;
 };
 
 ///     "BoxCollider": { "center": [0, 0.5, 0], "size": [1, 1, 1] }

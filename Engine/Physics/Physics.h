@@ -30,6 +30,8 @@ std::optional<RayHit> CastRay(const Ray& ray, float length, LayerMask layers = k
 /// The live colliders on the given layers whose boxes touch `region`, but for triggers and ragdoll parts.
 std::vector<Ref<Collider>> SolidsIn(const Bounds& region, LayerMask layers);
 
+/// For the frame loop: lets templates name this folder's components.
+void Register();
 /// For the frame loop: one step of the falling bodies, then the trigger reports.
 void Step();
 

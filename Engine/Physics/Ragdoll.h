@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Physics/RagdollPart.h"
+#include "Engine/Physics/Simulation.h"
 
 #include <memory>
 #include <vector>
@@ -29,9 +30,48 @@ public:
     State state = State::Alive;
 
     /// Whether the body is being simulated now.
-    bool IsFalling() const;
+    bool IsFalling() const { return m_simulation != nullptr; }
+
+    void Drive(std::span<Pose> pose) const override;
 
     void ListFields(FieldList& fields) override;
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Collider;
+    friend class PhysicsWorld;
+
+    struct Limb {
+        Ref<RagdollPart> part;
+        Ref<Collider> collider;
+        std::size_t bone = 0;
+        /// The limb that this one is jointed to, which comes before it; -1 for the hips.
+        int parent = -1;
+        /// How far the collider extends from the bone, before scaling.
+        float reach = 0;
+        /// The bone in the world after the last two physics steps.
+        Pose previous;
+        Pose latest;
+    };
+
+    void FindLimbs();
+    int LimbOn(int bone) const;
+    Pose InWorld(const Pose& bonePose) const;
+    void PlaceLimb(std::size_t index) const;
+    /// Adds the live colliders that a ray could hit.
+    void CollectNear(const Ray& ray, float length, std::vector<Collider*>& found) const;
+
+    void Step(float seconds);
+    void StartFall();
+    void FollowClips(float seconds);
+    void StopFall();
+
+    std::vector<Limb> m_limbs;
+    std::unique_ptr<Simulation> m_simulation;
+    /// Whether the limbs hold simulated poses, moving or at rest.
+    bool m_fallen = false;
 };
 
 } // namespace Engine

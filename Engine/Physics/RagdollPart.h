@@ -11,7 +11,7 @@ namespace Engine {
 /// beside it is laid out in the bone's space. It is jointed, at the bone, to the part on the nearest bone above.
 ///
 ///     { "name": "rig:Head", "layer": 9, "SphereCollider": { "center": [0, 0.15, 0], "radius": 0.18 },
-///       "RagdollPart": { "bone": "Head", "mass": 5, "minAngles": [-40, -50, -25], "maxAngles": [40, 50, 25] } }
+///       "RagdollPart": { "bone": "rig:Head", "mass": 5, "minAngles": [-40, -50, -25], "maxAngles": [40, 50, 25] } }
 class RagdollPart final : public Component {
 public:
     std::string bone;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Simulation.h"
 
 #include <memory>
 
@@ -13,6 +13,14 @@ public:
     float mass = 1;
 
     void ListFields(FieldList& fields) override;
+    void OnEnable() override;
+    void OnPhysicsStep() override;
+    void OnFrame() override;
+
+private:
+    std::unique_ptr<Simulation> m_simulation;
+    Pose m_previous;
+    bool m_resting = false;
 };
 
 } // namespace Engine

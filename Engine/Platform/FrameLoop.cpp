@@ -1,7 +1,10 @@
 #include "Engine/Platform/FrameLoop.h"
 
+#include "Engine/Animation/Animation.h"
+#include "Engine/Animation/BoneFollower.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Math/Random.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Save/SaveStore.h"
 #include "Engine/Scene/Hooks.h"
 #include "Engine/Scene/Scene.h"
@@ -14,6 +17,8 @@ void Start(std::uint64_t seed) {
     Random() = RandomStream(seed);
     RegisterComponent<TweenPlayer>("TweenPlayer");
     Audio::Register();
+    Animation::Register();
+    Physics::Register();
 }
 
 void Update(float realSeconds) {
@@ -21,10 +26,13 @@ void Update(float realSeconds) {
     Hooks::RunStart();
     for (int step = 0; step < steps; ++step) {
         Hooks::RunPhysicsStep();
+        Physics::Step();
     }
     Hooks::RunFrame();
     Routine::ResumeDue();
     Tweens::Update();
+    Animator::AdvanceAll();
+    BoneFollower::FollowAll();
 }
 
 void Draw() {}
