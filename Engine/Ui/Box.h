@@ -21,6 +21,8 @@ struct Box {
     Box Within(const Box& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
     /// Margins are left, bottom, right, top.
     Box Inset(Vec4 margins) const { return {min + Vec2(margins.x, margins.y), max - Vec2(margins.z, margins.w)}; }
+
+    friend bool operator==(const Box&, const Box&) = default;
 };
 
 } // namespace Engine

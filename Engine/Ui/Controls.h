@@ -74,8 +74,8 @@ public:
 
     Slider() { interactable = false; }
 
-    /// Brings the fill and the handle up to date; the layout pass does so every frame.
-    void Arrange();
+    /// For the layout pass: brings every fill and handle up to date.
+    static void ArrangeAll();
 
     bool TakesHits() const override { return interactable; }
     void ListFields(FieldList& fields) override;
@@ -87,6 +87,7 @@ public:
 private:
     /// The part of the rectangle that the handle's middle moves in.
     Box Track() const;
+    void Arrange();
 };
 
 /// A slider that can be dragged from the start.

@@ -2,8 +2,6 @@
 
 #include "Engine/Ui/Rect.h"
 
-#include <vector>
-
 namespace Engine {
 
 /// While enabled, places its node's active children, in order, at the end of every frame. They keep their sizes and
@@ -24,6 +22,8 @@ public:
     bool fit = false;
 
     void Arrange();
+    /// For the layout pass.
+    static void ArrangeAll();
 
     void ListFields(FieldList& fields) override;
     void OnEnable() override;

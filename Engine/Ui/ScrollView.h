@@ -18,8 +18,8 @@ public:
     Ref<Rect> content;
     bool horizontal = false;
 
-    /// Lets the content glide on and spring back into the window; the layout pass does so every frame.
-    void Glide(float seconds);
+    /// For the layout pass: lets every content glide on, and spring back into its window.
+    static void GlideAll();
 
     void ListFields(FieldList& fields) override;
     void OnEnable() override;
@@ -33,6 +33,7 @@ private:
     /// How far the content has been moved past its end.
     float Overshoot() const;
     void Shift(float distance);
+    void Glide(float seconds);
 
     bool m_dragged = false;
     float m_draggedThisFrame = 0;

@@ -1,20 +1,11 @@
 #pragma once
 
-#include "Engine/Math/Math.h"
+#include "Engine/Render/Picture.h"
 #include "Engine/Resources/Asset.h"
 
-#include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace Engine {
-
-/// Rows from the top; each pixel is red, green, blue and alpha, premultiplied, in that order in memory.
-struct Bitmap {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> pixels;
-};
 
 /// A picture from an SVG or PNG file. An SVG is drawn afresh for each size it is shown at. Its root element may say
 /// `data-border="left bottom right top"` to be stretched as nine slices, and `data-soft="true"` if it is blurry enough
@@ -25,13 +16,12 @@ public:
     Vec2 size;
     Vec4 border;
 
-    static std::unique_ptr<Asset> ImportSvg(const std::string& bytes);
-    static std::unique_ptr<Asset> ImportPng(const std::string& bytes);
+    static std::unique_ptr<Asset> Import(const std::string& bytes);
 
     bool IsSliced() const { return border != Vec4(0); }
-    /// Whether Rasterize heeds its scale.
+    /// Whether Rasterize heeds the width, in pixels, that it is asked for.
     bool IsScalable() const { return m_scalable; }
-    Bitmap Rasterize(float pixelsPerUnit) const;
+    Picture Rasterize(int width) const;
 
 private:
     std::string m_bytes;

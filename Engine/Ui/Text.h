@@ -49,8 +49,7 @@ public:
     void ListFields(FieldList& fields) override;
 
 private:
-    struct Setting;
-    std::shared_ptr<Setting> m_setting;
+    std::shared_ptr<const TextBlock> m_block;
 };
 
 constexpr std::array<std::string_view, 3> EnumNames(Text::Fit) {

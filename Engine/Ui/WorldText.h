@@ -6,6 +6,8 @@
 // and lies under all canvases.
 namespace Engine {
 
+class Painter;
+
 /// The template of a number that pops up, floats away and fades, on real time. It need not be in the scene.
 ///
 ///     "DamageNumber": {"size": 56, "color": "#FFC451", "outline": 5, "suffix": "!"}
@@ -23,6 +25,10 @@ public:
     void Spawn(Vec3 worldPoint, float value) const;
     static int ShownCount();
 
+    /// For the interface's passes.
+    static void AgeAll();
+    static void PaintAll(Painter& painter);
+
     void ListFields(FieldList& fields) override;
 };
 
@@ -30,6 +36,8 @@ public:
 class WorldLabel final : public Lettering {
 public:
     std::string text;
+
+    static void PaintAll(Painter& painter);
 
     void ListFields(FieldList& fields) override;
     void OnEnable() override;
