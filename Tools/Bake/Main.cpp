@@ -1,4 +1,5 @@
 #include "Tools/Bake/Core/Store.h"
+#include "Tools/Bake/Sounds/Sounds.h"
 #include "Tools/Bake/World/World.h"
 
 #include <cstdio>
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
         const Bake::Store store(argv[2]);
 
         Bake::BakeWorld(argv[1], store);
+        Bake::BakeSounds(store);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bake: %s\n", error.what());
         return 1;

@@ -1,0 +1,127 @@
+#include "Engine/Resources/Resources.h"
+#include "Engine/Resources/Table.h"
+#include "Engine/Scene/Scene.h"
+#include "Tests/Support/Support.h"
+
+#include <fstream>
+
+using namespace Engine;
+using namespace Testing;
+
+namespace {
+
+struct Link : Component {
+    struct Stop {
+        Ref<Node> place;
+        int wait = 0;
+        void ListFields(FieldList& fields) { fields.Add("place", place).Add("wait", wait); }
+    };
+
+    void ListFields(FieldList& fields) override {
+        fields.Add("other", other).Add("stops", stops).Add("prototype", prototype).Add("tint", tint);
+    }
+    void OnCreate() override { wasWholeAtCreation = other && other->Host().IsActiveInHierarchy(); }
+
+    Ref<Link> other;
+    std::vector<Stop> stops;
+    Ref<Node> prototype;
+    Color tint;
+    bool wasWholeAtCreation = false;
+};
+
+struct Row {
+    std::string id, name;
+    void ListFields(FieldList& fields) { fields.Add("id", id).Add("name", name); }
+};
+
+class Templates : public testing::Test {
+    void SetUp() override {
+        RegisterComponent<Link>("Link");
+        AddResource("Test/Spark.json", "{}");
+        AddResource("Test/Pair.json", R"({
+            "layer": 8, "position": [1, 2, 3],
+            "Link": {"other": "#tip", "stops": [{"place": "#tip", "wait": 2}], "prototype": "test/SPARK"},
+            "children": [{"name": "arm", "children": [{"name": "tip", "Link": {"other": "#Pair"}}]}]})");
+    }
+};
+
+} // namespace
+
+TEST_F(Templates, ACloneIsWholeBeforeItsHooksAndPointsIntoItself) {
+    const Ref<Node> clone = Resources::Spawn("TEST/pair")->Clone();
+    const Ref<Link> link = clone->Get<Link>();
+    EXPECT_TRUE(link->wasWholeAtCreation);
+    EXPECT_EQ(link->other, clone->FindDescendant("tip")->Get<Link>());
+    EXPECT_EQ(link->other->other, link);
+    EXPECT_EQ(link->stops.at(0).place, clone->FindDescendant("tip"));
+    EXPECT_EQ(link->prototype, Resources::Load<Node>("Test/Spark"));
+    EXPECT_FALSE(Scene::FindActive("Spark"));
+}
+
+TEST_F(Templates, ABaseIsOverriddenFieldByField) {
+    AddResource("Test/Two.json", R"({"children": [
+        {"base": "Test/Pair"},
+        {"base": "Test/Pair", "name": "second", "Link": {"tint": "#FF000080"}, "Link#2": {"enabled": false},
+         "set": {"tip": {"position": [0, 1, 0]}}, "children": [{"name": "extra"}]}]})");
+    const Ref<Node> two = Resources::Spawn("Test/Two");
+    const Ref<Node> second = two->FindChild("second");
+    EXPECT_EQ(second->layer, 8);
+    EXPECT_EQ(second->Child(1)->name, "extra");
+    EXPECT_EQ(second->Get<Link>()->tint, (Color{1, 0, 0, 128.0f / 255}));
+    EXPECT_FALSE(second->Components()[1]->IsEnabled());
+    EXPECT_TRUE(Near(second->Get<Link>()->other->Host().Position(), {1, 3, 3}));
+    EXPECT_TRUE(Near(two->Child(0)->Get<Link>()->other->Host().Position(), {1, 2, 3}));
+}
+
+TEST_F(Templates, AMistakeGivesOneLineThatNamesIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"name": )", "expected JSON"},
+        {R"(7)", "expected an object"},
+        {R"({"Lnik": {}})", "Lnik: unknown component"},
+        {R"({"Link": {"othre": null}})", "Link.othre: unknown field"},
+        {R"({"Link": {"stops": [{"wait": 1.5}]}})", "stops[0].wait: expected a whole number"},
+        {R"({"Link": {"tint": "red"}})", "tint: expected a colour"},
+        {R"({"Link": {"other": "#nobody"}})", "no object is named 'nobody'"},
+        {R"({"Link": {"other": "Test/Spark"}})", "not of the kind"},
+        {R"({"children": [{"position": [1, 2]}]})", "position: expected a list of 3 numbers"},
+        {R"({"base": "Test/Pair", "set": {"leg": {}}})", "leg: the base has no object"},
+        {R"({"base": "Test/Nothing"})", "Test/Nothing: there is no such resource"},
+        {R"({"base": "Test/Bad"})", "refers back to itself"},
+    };
+    Resources::TryLoad("Test/Pair");
+    const std::size_t objects = Object::LiveCount();
+    for (const auto& [json, message] : cases) {
+        SCOPED_TRACE(json);
+        AddResource("Test/Bad.json", json);
+        const LogCapture log;
+        EXPECT_FALSE(Resources::TryLoad("Test/Bad"));
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.Count("Test/Bad") + log.Count(message), 2);
+        EXPECT_EQ(Object::LiveCount(), objects);
+    }
+}
+
+TEST_F(Templates, NoPathLeavesTheStore) {
+    std::ofstream(ScratchFolder() + "/Outside.json") << "{}";
+    for (const std::string& path :
+         {std::string("../Outside"), std::string("Test/../../Outside"), ScratchFolder() + "/Outside"}) {
+        const LogCapture log;
+        EXPECT_FALSE(Resources::TryLoad(path));
+        EXPECT_EQ(log.Count(path), 1);
+    }
+}
+
+TEST(Tables, ReadEveryValueAsTextOrFailAsAWhole) {
+    TextAsset table;
+    table.text = R"([{"id": 7, "name": "a", "extra": "passed over"}, {"id": "8"}])";
+    const auto rows = ReadTable<Row>(table);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->at(0).id + rows->at(0).name + rows->at(1).id + rows->at(1).name, "7a8");
+
+    for (const char* bad : {"", "null", "{}", "[1]", R"([{"name": "a"}])", R"([{"id": "1", "name": []}])"}) {
+        const LogCapture log;
+        table.text = bad;
+        EXPECT_FALSE(ReadTable<Row>(table)) << bad;
+        EXPECT_EQ(log.errors.size(), 1u) << bad;
+    }
+}
