@@ -38,7 +38,7 @@ public:
     const ItemJsonData* Row(int id) const;
 
     void Equip(ItemState item) const;
-    /// Rewrites the entry with the item's id and leaves the rest of the text as it is.
+    /// Rewrites the entry with the item's id, or adds one.
     void Store(ItemState item) const;
 
 private:
@@ -48,6 +48,7 @@ private:
     std::optional<int> ParseId(std::string_view text) const;
     std::optional<ItemState> ParseEntry(std::string_view text) const;
     bool IsFit(const ItemJsonData& row) const;
+    /// What a new player has: every row on offer at level 1, the first one owned.
     std::vector<ItemState> NewEntries() const;
     void Save(const std::vector<ItemState>& entries) const;
     void RepairOwnership(const std::vector<ItemState>& newEntries) const;
