@@ -5,6 +5,9 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Math/Random.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Platform/Device.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/SmoothMotion.h"
 #include "Engine/Save/SaveStore.h"
 #include "Engine/Scene/Hooks.h"
 #include "Engine/Scene/Scene.h"
@@ -13,29 +16,37 @@
 
 namespace Engine::FrameLoop {
 
+constexpr int kSmoothQuality = 2;
+
 void Start(std::uint64_t seed) {
     Random() = RandomStream(seed);
     RegisterComponent<TweenPlayer>("TweenPlayer");
     Audio::Register();
     Animation::Register();
     Physics::Register();
+    Renderer::Register();
 }
 
 void Update(float realSeconds) {
     const int steps = Time::Advance(realSeconds);
     Hooks::RunStart();
     for (int step = 0; step < steps; ++step) {
+        SmoothMotion::BeforeStep();
         Hooks::RunPhysicsStep();
         Physics::Step();
+        SmoothMotion::AfterStep();
     }
     Hooks::RunFrame();
     Routine::ResumeDue();
     Tweens::Update();
     Animator::AdvanceAll();
     BoneFollower::FollowAll();
+    Renderer::Update();
 }
 
-void Draw() {}
+void Draw() {
+    Renderer::DrawWorld(Device::Display().qualityLevel >= kSmoothQuality);
+}
 
 void Finish() {
     Scene::FreeDestroyed();

@@ -18,6 +18,8 @@ struct Weather {
     Color ambientGround = Color::Hex(0x94888A);
     /// Its alpha is how much the clouds stand out from the sky; 0 for a clear one.
     Color cloudColor = Color::Hex(0xFFFFFF, 0.9f);
+
+    friend bool operator==(const Weather&, const Weather&) = default;
 };
 
 /// Gives the world its sky, fog and light. Every map carries one.

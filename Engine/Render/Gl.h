@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Math/Math.h"
+#include "Engine/Render/Renderer.h"
 
 #include <GLES3/gl3.h>
 
@@ -13,8 +13,13 @@
 /// statics; they must not be made before a surface is open.
 namespace Engine::Gl {
 
-/// Whether a surface has been opened.
+/// Whether a surface is open.
 bool IsReady();
+/// For the surface. Once it is closed, what is left of these objects is dropped without a call.
+void SetReady(bool ready);
+
+/// What Geometry has drawn since the renderer last reset it.
+DrawStats& Tally();
 
 class Program {
 public:
@@ -74,6 +79,18 @@ public:
 
 private:
     GLuint m_id = 0;
+};
+
+/// A texture that can be drawn into. It is left bound for drawing when it is made.
+class Framebuffer : public Texture {
+public:
+    Framebuffer(int width, int height);
+    ~Framebuffer();
+
+    GLuint Name() const { return m_framebuffer; }
+
+private:
+    GLuint m_framebuffer = 0;
 };
 
 /// For the surface: the framebuffer that is shown, and where in it the screen's bottom left lies (past a side bar).

@@ -4,7 +4,8 @@
 
 namespace Engine {
 
-/// The sun, shining along its node's forward axis in the colour that the Atmosphere gives it.
+/// The sun, in the colour that the Atmosphere gives it. It shines along its node's forward axis swung a little to the
+/// left, so that a light that turns with the camera still gives things a bright and a dark side.
 class Light final : public Component {
 public:
     float intensity = 1.2f;

@@ -1,17 +1,11 @@
 #pragma once
 
 #include "Engine/Render/Drawable.h"
+#include "Engine/Render/ParticleShape.h"
 
-#include <array>
-#include <string_view>
 #include <vector>
 
 namespace Engine {
-
-enum class ParticleShape { Glow, Puff, Drop, Star, Ring, Streak };
-constexpr std::array<std::string_view, 6> EnumNames(ParticleShape) {
-    return {"glow", "puff", "drop", "star", "ring", "streak"};
-}
 
 /// Throws out bursts of sprites, which live on game time. A pair of numbers is a range to draw from. Lengths and speeds
 /// grow with the node's scale.
@@ -19,7 +13,7 @@ class ParticleEmitter final : public Drawable {
 public:
     ParticleShape shape = ParticleShape::Glow;
     int count = 8;
-    /// Bursts by itself on the first frame after it is enabled, by when whoever spawned it has put it in place.
+    /// Emits whenever it is enabled.
     bool playOnEnable = true;
     /// Whether the particles move with the node.
     bool attached = false;
@@ -46,7 +40,8 @@ public:
     /// Among what is equally far away, the higher order is drawn on top.
     int sortingOrder = 0;
 
-    void Emit();
+    /// The burst comes at the end of the frame, from where the node is then, so even the briefest flash is seen.
+    void Emit() { m_burstDue = true; }
     int ParticleCount() const { return int(m_particles.size()); }
 
     /// For the frame loop.
@@ -68,6 +63,7 @@ private:
         float lifetime;
     };
 
+    void Burst();
     void Advance(float seconds);
 
     std::vector<Particle> m_particles;

@@ -30,7 +30,7 @@ struct DrawStats {
 /// Draws the world. Drawing needs a Window or the Offscreen surface to be open.
 namespace Engine::Renderer {
 
-void RegisterComponents();
+void Register();
 
 /// For the frame loop: the camera rig, particles, trails and fragments.
 void Update();

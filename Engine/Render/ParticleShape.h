@@ -1,0 +1,14 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace Engine {
+
+enum class ParticleShape { Glow, Puff, Drop, Star, Ring, Streak, Band, Shadow };
+
+constexpr std::array<std::string_view, 8> EnumNames(ParticleShape) {
+    return {"glow", "puff", "drop", "star", "ring", "streak", "band", "shadow"};
+}
+
+} // namespace Engine

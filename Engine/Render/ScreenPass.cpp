@@ -1,0 +1,91 @@
+#include "Engine/Render/ScreenPass.h"
+
+#include "Engine/Render/Gl.h"
+#include "Engine/Scene/Screen.h"
+
+#include <array>
+
+namespace Engine::ScreenPass {
+namespace {
+
+constexpr std::string_view kVertexShader = R"(
+layout(location = 0) in vec2 corner;
+uniform vec4 area;
+out vec2 place;
+
+void main() {
+    place = corner;
+    gl_Position = vec4((area.xy + area.zw * corner) * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr std::string_view kCopyShader = R"(
+in vec2 place;
+uniform sampler2D picture;
+uniform float opacity;
+out vec4 pixel;
+
+void main() {
+    pixel = texture(picture, place) * opacity;
+})";
+
+constexpr std::string_view kSmoothShader = R"(
+in vec2 place;
+uniform sampler2D picture;
+uniform vec2 texel;
+out vec4 pixel;
+
+float Brightness(vec2 offset) {
+    return dot(texture(picture, place + offset * texel).rgb, vec3(0.35, 0.5, 0.15));
+}
+
+void main() {
+    float rising = Brightness(vec2(0.5, 0.5)) - Brightness(vec2(-0.5, -0.5));
+    float falling = Brightness(vec2(-0.5, 0.5)) - Brightness(vec2(0.5, -0.5));
+    vec2 along = vec2(rising + falling, falling - rising);
+    along *= texel * 0.6 / (max(abs(along.x), abs(along.y)) + 0.02);
+    pixel = 0.5 * (texture(picture, place + along) + texture(picture, place - along));
+})";
+
+struct Quad : Gl::Geometry {
+    Quad() : Geometry(sizeof(Vec2), {{2, GL_FLOAT, 0}}) {
+        const std::array<Vec2, 4> corners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+        Upload(std::as_bytes(std::span(corners)), std::array<std::uint32_t, 6>{0, 1, 2, 0, 2, 3}, GL_STATIC_DRAW);
+    }
+};
+
+Vec2 ScreenSize() {
+    return {Screen::Width(), Screen::Height()};
+}
+
+void Draw(const Gl::Program& program, Vec2 bottomLeft, Vec2 size, float opacity) {
+    static const Quad quad;
+    const Vec4 area(bottomLeft / ScreenSize(), size / ScreenSize());
+    Gl::BindScreen();
+    glDisable(GL_DEPTH_TEST);
+    program.Use();
+    glUniform4fv(program.Uniform("area"), 1, &area.x);
+    glUniform1f(program.Uniform("opacity"), opacity);
+    glUniform2f(program.Uniform("texel"), 1 / size.x, 1 / size.y);
+    quad.Draw();
+}
+
+const Gl::Program& CopyProgram() {
+    static const Gl::Program program(kVertexShader, kCopyShader);
+    return program;
+}
+
+} // namespace
+
+void Fill(bool smoothEdges) {
+    static const Gl::Program smooth(kVertexShader, kSmoothShader);
+    glDisable(GL_BLEND);
+    Draw(smoothEdges ? smooth : CopyProgram(), Vec2(0), ScreenSize(), 1);
+}
+
+void Blend(Vec2 bottomLeft, Vec2 size, float opacity) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Draw(CopyProgram(), bottomLeft, size, opacity);
+}
+
+} // namespace Engine::ScreenPass

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Engine/Math/Math.h"
+
+/// Puts the bound texture on the screen.
+namespace Engine::ScreenPass {
+
+/// Over the whole screen, with its jagged edges smoothed or as it is.
+void Fill(bool smoothEdges);
+/// Blends a premultiplied texture over a rectangle in pixels.
+void Blend(Vec2 bottomLeft, Vec2 size, float opacity);
+
+} // namespace Engine::ScreenPass
