@@ -13,6 +13,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Time.h"
 #include "Engine/Tween/TweenPlayer.h"
+#include "Engine/Ui/Ui.h"
 
 namespace Engine::FrameLoop {
 
@@ -25,10 +26,12 @@ void Start(std::uint64_t seed) {
     Animation::Register();
     Physics::Register();
     Renderer::Register();
+    Ui::Register();
 }
 
 void Update(float realSeconds) {
     const int steps = Time::Advance(realSeconds);
+    Ui::DispatchInput();
     Hooks::RunStart();
     for (int step = 0; step < steps; ++step) {
         SmoothMotion::BeforeStep();
@@ -42,10 +45,12 @@ void Update(float realSeconds) {
     Animator::AdvanceAll();
     BoneFollower::FollowAll();
     Renderer::Update();
+    Ui::LayOut();
 }
 
 void Draw() {
     Renderer::DrawWorld(Device::Display().qualityLevel >= kSmoothQuality);
+    Ui::Draw();
 }
 
 void Finish() {
