@@ -42,7 +42,7 @@ public:
     virtual void OnStart() {}
     virtual void OnFrame() {}
     virtual void OnPhysicsStep() {}
-    /// After its node was given another parent.
+    /// After its node, or one above it, was cloned or given another parent; active or not, and ahead of OnCreate.
     virtual void OnReparent() {}
     /// Only if OnCreate has run. Refs to what is being destroyed still work in here.
     virtual void OnDestroy() {}

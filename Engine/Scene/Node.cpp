@@ -64,6 +64,7 @@ Ref<Node> Node::Clone(Ref<Node> parent) const {
     for (const auto& [original, twin] : components)
         FieldList::Of(*twin).CopyFrom(FieldList::Of(*original), twins);
     clone->MoveUnder(parent ? *parent : Scene::Root());
+    clone->TellOfNewParent();
     clone->RefreshActive();
     return clone;
 }
@@ -144,9 +145,15 @@ void Node::SetParent(Ref<Node> parent, Keep keep) {
         if (const Vec3 scale = target.WorldScale(); scale.x * scale.y * scale.z != 0)
             SetLocalScale(m_scale * parentScale / scale);
     }
+    TellOfNewParent();
+    RefreshActive();
+}
+
+void Node::TellOfNewParent() {
     for (std::size_t i = 0; i < m_components.size(); ++i)
         Faults::Guard([&] { m_components[i]->OnReparent(); });
-    RefreshActive();
+    for (std::size_t i = 0; i < m_children.size(); ++i)
+        m_children[i]->TellOfNewParent();
 }
 
 void Node::MoveUnder(Node& parent) {

@@ -118,6 +118,7 @@ private:
     Node& CreateChild(std::string childName);
     Component& Attach(const ComponentType& type);
     void MoveUnder(Node& parent);
+    void TellOfNewParent();
     std::unique_ptr<Node> Detach();
     void RefreshActive();
     void SpreadActive(bool parentActive, std::vector<Ref<Component>>& affected);
