@@ -19,8 +19,8 @@ class ShengJiPanel;
 class WuQiPanel;
 
 /// The hub of the interface, and the only way into it from the game. It switches the screens (MainUi.cpp), keeps the
-/// battle HUD current (MainUiHud.cpp), turns touches on the HUD into aiming and firing (MainUiAiming.cpp) and shows
-/// coins, tips and the no-network box (MainUiNotices.cpp).
+/// battle HUD's counters current (MainUiHud.cpp), flashes its markers (MainUiMarkers.cpp), turns touches on it into
+/// aiming and firing (MainUiAiming.cpp), and shows coins, tips and the no-network box (MainUiNotices.cpp).
 class MainUi final : public Component {
 public:
     Ref<KaiShiPanel> kaishiInfo;
@@ -98,7 +98,7 @@ public:
     void ShowSetting();
     void ShowShengJi(bool isShowPlayerBtn);
     void ShowChengJiu();
-    /// Pauses the game for a choice of perks. An empty id is a card fewer; with none at all nothing happens.
+    /// Pauses the game for a choice of perks. An empty id is a card fewer.
     void ShowRoguelkieXuanZe(const std::string& id1, const std::string& id2, const std::string& id3);
     void ShowMenu(bool isShow);
     /// Refreshes the start screen's red dots, a moment later.
@@ -148,20 +148,27 @@ private:
     void JosnLoadCallback();
     void SceneLoadComplete();
     void InputOnDrag(int) {}
+    /// Tells a player who has not reached the level so.
+    bool PassesGate(int level);
+    void SelectTab(Ref<MenuInfo> selected);
     /// Shows `root` in place of whichever screen is open.
     void SwitchTo(Ref<Node> root);
     void CloseOverlays();
     void ShowResults(bool isWon);
 
     void Scene_ShuaJinbi(Vec3 pos);
+    void ScheduleNetworkCheck();
     void NetworkCheckLoadAd();
     void OnNoNetworkClickBtn(Ref<Node> go, const PointerEvent& eventData, const std::any& parameter);
 
     void ResetHints();
     void ResetKillMeter();
+    void ShowHurt(int kind);
+    void EndReloadUi();
     void Scene_Baotou();
 
     void OnGameClickBtn(Ref<Node> go, const PointerEvent& eventData, const std::any& parameter);
+    void AimOut();
     void OnDragEndFun();
     void ShowHintBtn();
 

@@ -30,6 +30,8 @@ class SceneData final : public Component {
 public:
     /// The level being played; null between levels.
     static Ref<SceneData> Current();
+    /// Its hero; null between levels.
+    static Ref<playerData> CurrentHero() { return Current() ? Current()->player : nullptr; }
 
     LevelJsonData levelData;
     Ref<playerData> player;
