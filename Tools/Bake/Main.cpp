@@ -1,5 +1,6 @@
 #include "Tools/Bake/Core/Store.h"
 #include "Tools/Bake/Sounds/Sounds.h"
+#include "Tools/Bake/Figures/Figures.h"
 #include "Tools/Bake/World/World.h"
 
 #include <cstdio>
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     try {
         const Bake::Store store(argv[2]);
 
+        Bake::BakeFigures(store);
         Bake::BakeWorld(argv[1], store);
         Bake::BakeSounds(store);
     } catch (const std::exception& error) {

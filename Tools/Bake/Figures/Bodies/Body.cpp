@@ -1,6 +1,7 @@
 #include "Tools/Bake/Figures/Bodies/Body.h"
 
 #include <algorithm>
+#include <span>
 
 namespace Bake {
 
@@ -9,6 +10,8 @@ using namespace Rig;
 namespace {
 
 constexpr int kLimbSides = 6;
+/// A top that ends below this is a dress.
+constexpr float kSkirtHem = 0.56f;
 
 /// A limb's cross-section. `upper` is how much it follows the upper of the limb's two bones.
 struct Station {
@@ -18,7 +21,8 @@ struct Station {
 };
 using Profile = std::vector<Station>;
 
-const Profile kArm{{0.68f, 0.058f, 0}, {0.89f, 0.073f, 0.1f}, {0.97f, 0.074f, 0.9f}, {1.21f, 0.092f, 1}, {1.275f, 0.052f, 1}};
+const Profile kArm{
+    {0.68f, 0.058f, 0}, {0.89f, 0.073f, 0.1f}, {0.97f, 0.074f, 0.9f}, {1.21f, 0.092f, 1}, {1.275f, 0.052f, 1}};
 const Profile kLeg{{0.11f, 0.068f, 0}, {0.35f, 0.086f, 0.08f}, {0.45f, 0.093f, 0.92f}, {0.76f, 0.112f, 1}};
 
 /// The profile between two heights.
@@ -40,7 +44,8 @@ void Tear(Ring& hem, float depth) {
 }
 
 /// Bare up to `hem`, and clothed above it.
-void AddLimb(MeshBuilder& mesh, const Profile& profile, int upperBone, float hem, Finish cloth, const Physique& physique) {
+void AddLimb(MeshBuilder& mesh, const Profile& profile, int upperBone, float hem, Finish cloth,
+             const Physique& physique) {
     const auto rings = [&](float low, float high, float thickness) {
         std::vector<Ring> result;
         for (const Station& station : Cut(profile, low, high))
@@ -65,12 +70,11 @@ void AddHand(MeshBuilder& mesh, Hands hands) {
         mesh.Loft({{Ellipse({-0.008f, -0.15f, 0}, {0.05f, 0.06f}, 6)},
                    {Ellipse({0, -0.115f, 0}, {0.07f, 0.085f}, 6)},
                    {Ellipse({0, -0.03f, 0}, {0.064f, 0.078f}, 6)},
-                   {Ellipse({0, 0.015f, 0}, {0.05f, 0.055f}, 6)}},
-                  true, false);
+                   {Ellipse({0, 0.015f, 0}, {0.05f, 0.055f}, 6)}});
         mesh.Cylinder({-0.025f, -0.03f, 0.045f}, {-0.05f, -0.115f, 0.07f}, 0.036f, 0.028f, 4);
         return;
     }
-    mesh.Loft({{Rectangle({0, -0.1f, 0}, {0.06f, 0.15f})}, {Rectangle({0, 0.01f, 0}, {0.075f, 0.095f})}}, true, false);
+    mesh.Loft({{Rectangle({0, -0.1f, 0}, {0.06f, 0.15f})}, {Rectangle({0, 0.01f, 0}, {0.075f, 0.095f})}});
     const float curl = hands == Hands::Claws ? -0.04f : 0, tip = hands == Hands::Claws ? 0.012f : 0.024f;
     for (const float z : {-0.05f, 0.0f, 0.05f})
         mesh.Cylinder({0.004f, -0.085f, z}, {curl, -0.195f, 1.45f * z}, 0.034f, tip, 3);
@@ -88,28 +92,43 @@ void AddShoe(MeshBuilder& mesh, const Physique& physique) {
     if (physique.soles)
         With(mesh, *physique.soles).Loft({ring(0, 0.18f, kHeel, kToe), ring(sole, 0.18f, kHeel, kToe)}, true, false);
     With(mesh, physique.shoes)
-        .Loft({ring(sole, 0.18f, kHeel, kToe), ring(0.095f, 0.165f, kHeel, kToe - 0.025f), ring(0.165f, 0.14f, 0.075f, 0.07f)},
+        .Loft({ring(sole, 0.18f, kHeel, kToe), ring(0.095f, 0.165f, kHeel, kToe - 0.025f),
+               ring(0.165f, 0.14f, 0.075f, 0.07f)},
               !physique.soles, true);
+}
+
+/// Keeps the knees from coming through a skirt.
+void HangOnThighs(std::span<Triangle> triangles) {
+    for (Triangle& triangle : triangles)
+        for (Vertex& corner : triangle.corners)
+            if (corner.position.y < kSkirtHem)
+                corner.weights = {kHips, Sided(kThigh, corner.position.x < 0 ? kLeftSide : kRightSide),
+                                  corner.position.z > 0 ? 0.95f : 0.5f};
 }
 
 Canvas AddTrunk(MeshBuilder& mesh, const Physique& physique) {
     // A belly grows forwards more than backwards.
     const auto ring = [](float y, Vec2 size, float scale, float onChest) {
-        return Ring{Rectangle({0, y, 0.13f * (scale - 1)}, size * scale, 0.3f * size.y * scale), Weights{kHips, kChest, onChest}};
+        return Ring{Rectangle({0, y, 0.13f * (scale - 1)}, size * scale, 0.3f * size.y * scale),
+                    Weights{kHips, kChest, onChest}};
     };
     const float hips = Lerp(1.0f, physique.belly, 0.5f);
-    if (physique.hem > 0.65f)
-        With(mesh, kTrousers).Loft({ring(0.62f, {0.3f, 0.2f}, hips, 0), ring(0.7f, {0.43f, 0.28f}, hips, 0), ring(0.86f, {0.39f, 0.26f}, hips, 0)},
+    if (physique.hem > kSkirtHem)
+        With(mesh, kTrousers)
+            .Loft({ring(0.62f, {0.3f, 0.2f}, hips, 0), ring(0.7f, {0.43f, 0.28f}, hips, 0),
+                   ring(0.86f, {0.39f, 0.26f}, hips, 0)},
                   true, false);
 
-    std::vector<Ring> rings{ring(physique.hem, Vec2(0.455f, 0.31f) * physique.flare, Lerp(1.0f, physique.belly, 0.7f), 0),
-                            ring(0.92f, {0.43f, 0.31f}, physique.belly, 0.6f),
-                            ring(1.2f, {0.5f, 0.33f}, physique.chest, 1),
-                            ring(1.285f, {0.39f, 0.25f}, physique.chest, 1)};
+    std::vector<Ring> rings{
+        ring(physique.hem, Vec2(0.455f, 0.31f) * physique.flare, Lerp(1.0f, physique.belly, 0.7f), 0),
+        ring(0.92f, {0.43f, 0.31f}, physique.belly, 0.6f), ring(1.2f, {0.5f, 0.33f}, physique.chest, 1),
+        ring(1.285f, {0.39f, 0.25f}, physique.chest, 1)};
     Tear(rings.front(), physique.rags);
     rings.front().color = physique.top.Darker(0.85f).color;
     const std::size_t first = mesh.Triangles().size();
     With(mesh, physique.top).Loft(rings);
+    if (physique.hem < kSkirtHem)
+        HangOnThighs(std::span(mesh.Triangles()).subspan(first));
     const Canvas canvas(mesh, first);
     With(mesh, kSkin.Darker(0.8f)).OnBone(kChest).Cylinder({0, 1.27f, 0}, {0, 1.37f, 0.01f}, 0.1f, 0.09f, 5, false);
     return canvas;

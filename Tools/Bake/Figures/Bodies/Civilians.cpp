@@ -14,7 +14,13 @@ void PaintFright(const Canvas& face, Finish brows) {
 Model Student() {
     const Finish hair = 0xF2C14E;
     MeshBuilder mesh;
-    AddBody(mesh, {.chest = 0.94f, .belly = 0.94f, .limbs = 0.9f, .sleeves = Vec2(1.05f), .hands = Hands::Open, .sleeve = kWhite, .shoes = 0xF0443C})
+    AddBody(mesh, {.chest = 0.94f,
+                   .belly = 0.94f,
+                   .limbs = 0.9f,
+                   .sleeves = Vec2(1.05f),
+                   .hands = Hands::Open,
+                   .sleeve = kWhite,
+                   .shoes = 0xF0443C})
         .Front(kWhite, Bar({0, 1.1f}, {0.6f, 0.06f}))
         .Front(kWhite, Bar({0, 0.99f}, {0.6f, 0.06f}));
     PaintFright(AddHead(mesh, {.nose = 0.85f}), hair.Darker(0.6f));
@@ -27,8 +33,15 @@ Model Student() {
 Model Lady() {
     const Finish hair = 0x3A2218;
     MeshBuilder mesh;
-    AddBody(mesh, {.chest = 0.88f, .belly = 0.82f, .limbs = 0.85f, .sleeves = Vec2(1.1f), .trouserLegs = Vec2(1), .hem = 0.5f, .flare = 1.55f,
-                   .hands = Hands::Open, .shoes = kWhite})
+    AddBody(mesh, {.chest = 0.88f,
+                   .belly = 0.82f,
+                   .limbs = 0.85f,
+                   .sleeves = Vec2(1.1f),
+                   .trouserLegs = Vec2(1),
+                   .hem = 0.5f,
+                   .flare = 1.55f,
+                   .hands = Hands::Open,
+                   .shoes = kWhite})
         .Front(kWhite, Bar({0, 0.955f}, {0.6f, 0.068f}))
         .Pair(kWhite, {{0, 1.22f}, {0.08f, 1.15f}, {0.14f, 1.285f}, {0, 1.285f}});
     PaintFright(AddHead(mesh, {.jaw = 0.9f, .ears = false, .nose = 0.75f}), hair);
@@ -47,16 +60,20 @@ Model Cook() {
     const Canvas face = AddHead(mesh, {.jaw = 1.12f, .nose = 1.3f});
     PaintFright(face, hair);
     face.Pair(hair, {{0, 0.15f}, {0, 0.12f}, {0.08f, 0.105f}, {0.135f, 0.15f}}, 3);
-    With(mesh, kWhite).Loft({HeadRing(0.36f, 1.04f), HeadRing(0.5f, 0.95f), HeadRing(0.58f, 1.25f), HeadRing(0.69f, 0.95f)}, false, true);
+    With(mesh, kWhite)
+        .Loft({HeadRing(0.36f, 1.04f), HeadRing(0.5f, 0.95f), HeadRing(0.58f, 1.25f), HeadRing(0.69f, 0.95f)}, false,
+              true);
     return FinishFigure(mesh, 0xF5B896, 0xFAFAF5, 0x5B8BD9);
 }
 
 Model Tourist() {
     const Finish straw = 0xF5DE9A;
     MeshBuilder mesh;
-    const Canvas trunk = AddBody(mesh, {.belly = 1.15f, .sleeves = Vec2(1.04f), .trouserLegs = Vec2(0.47f), .hands = Hands::Open, .shoes = 0x2FB4FF});
+    const Canvas trunk = AddBody(
+        mesh,
+        {.belly = 1.15f, .sleeves = Vec2(1.04f), .trouserLegs = Vec2(0.47f), .hands = Hands::Open, .shoes = 0x2FB4FF});
     trunk.Pair(kInk, Bar({0.075f, 1.18f}, {0.016f, 0.23f}, -10));
-    for (const Vec2 flower : {Vec2(-0.1f, 0.85f), Vec2(0.09f, 0.83f), Vec2(0.17f, 1.1f), Vec2(-0.17f, 1.06f)})
+    for (const Vec2& flower : {Vec2(-0.1f, 0.85f), Vec2(0.09f, 0.83f), Vec2(0.17f, 1.1f), Vec2(-0.17f, 1.06f)})
         trunk.Front(0xFF6A3C, Oval(flower, Vec2(0.04f), 5));
     With(mesh, 0x3A3F52).Smooth(false).Box({0, 1.03f, 0.21f}, {0.17f, 0.11f, 0.07f});
     With(mesh, 0x9FD8FF).Cylinder({0, 1.03f, 0.24f}, {0, 1.03f, 0.28f}, 0.04f, 0.04f, 6);
@@ -69,7 +86,10 @@ Model Tourist() {
 } // namespace
 
 Models Civilians() {
-    return {{"civilian_student", Student()}, {"civilian_lady", Lady()}, {"civilian_cook", Cook()}, {"civilian_tourist", Tourist()}};
+    return {{"civilian_student", Student()},
+            {"civilian_lady", Lady()},
+            {"civilian_cook", Cook()},
+            {"civilian_tourist", Tourist()}};
 }
 
 } // namespace Bake

@@ -11,7 +11,9 @@ const Finish kBrass{0xFFC451};
 
 void AddBelt(MeshBuilder& mesh, Finish finish, float scale = 1) {
     const auto scope = mesh.Push({0, 0.76f, 0.1f * (scale - 1)}, {}, {scale, 1, scale});
-    With(mesh, finish).OnBone(Rig::kHips).TaperedBox({0, -0.03f, 0}, {0.475f, 0.33f}, {0, 0.07f, 0}, {0.47f, 0.33f}, 0.095f);
+    With(mesh, finish)
+        .OnBone(Rig::kHips)
+        .TaperedBox({0, -0.03f, 0}, {0.475f, 0.33f}, {0, 0.07f, 0}, {0.47f, 0.33f}, 0.095f);
     With(mesh, kBrass).Smooth(false).Box({0, 0.005f, 0.165f}, {0.09f, 0.075f, 0.025f});
 }
 
@@ -40,8 +42,8 @@ Model Rookie() {
     PaintEyes(face, {.iris = 0x2A2030, .brows = hair.Darker()});
     PaintGrin(face);
     AddCrown(mesh, hair, {0.38f, 0.22f, 0.09f});
-    for (const Vec3& tuft : {Vec3(0, 0.47f, 0.13f), Vec3(0.12f, 0.45f, 0.1f), Vec3(-0.12f, 0.45f, 0.11f), Vec3(0.06f, 0.47f, -0.03f),
-                             Vec3(-0.09f, 0.47f, -0.05f), Vec3(0.02f, 0.44f, -0.14f)})
+    for (const Vec3& tuft : {Vec3(0, 0.47f, 0.13f), Vec3(0.12f, 0.45f, 0.1f), Vec3(-0.12f, 0.45f, 0.11f),
+                             Vec3(0.06f, 0.47f, -0.03f), Vec3(-0.09f, 0.47f, -0.05f), Vec3(0.02f, 0.44f, -0.14f)})
         mesh.Cylinder(tuft - kUp * 0.03f, tuft * Vec3(1.5f, 1.25f, 1.7f), 0.105f, 0, 5, false);
     AddBand(mesh, band, 0.335f, 0.395f, 1.115f);
     mesh.Sphere({0, 0.36f, -0.255f}, Vec3(0.045f), 5, 3);
@@ -54,12 +56,18 @@ Model Rookie() {
 Model Scout() {
     const Finish hair = 0xE8622A, cap = 0x1FA79A;
     MeshBuilder mesh;
-    AddBody(mesh, {.chest = 0.9f, .belly = 0.82f, .limbs = 0.85f, .sleeves = Vec2(1.1f), .trouserLegs = Vec2(0.48f), .hem = 0.8f,
-                   .gloves = 0x3A3440, .shoes = cap, .soles = kWhite})
+    AddBody(mesh, {.chest = 0.9f,
+                   .belly = 0.82f,
+                   .limbs = 0.85f,
+                   .sleeves = Vec2(1.1f),
+                   .trouserLegs = Vec2(0.48f),
+                   .hem = 0.8f,
+                   .gloves = 0x3A3440,
+                   .shoes = cap,
+                   .soles = kWhite})
         .Front(kSkin, {{-0.085f, 1.285f}, {0, 1.15f}, {0.085f, 1.285f}})
         .Front(kLeather, Bar({0, 1.03f}, {0.66f, 0.055f}, 52), 2)
-        .Back(kInk, Oval({0, 1.06f}, Vec2(0.09f)))
-        .Back(kWhite, {{-0.05f, 1.02f}, {0.05f, 1.02f}, {0, 1.125f}}, 2)
+        .Back(cap, Bar({0, 1.13f}, {0.6f, 0.06f}))
         .Back(kLeather, Bar({0, 1.03f}, {0.66f, 0.055f}, 52), 3);
     AddBelt(mesh, kLeather, 0.92f);
     With(mesh, kLeather).OnBone(Rig::kHips).BevelledBox({-0.14f, 0.74f, -0.19f}, {0.24f, 0.19f, 0.11f}, 0.03f);
@@ -84,15 +92,23 @@ Model Scout() {
 Model Sergeant() {
     const Finish armour = 0x39433A, helmet = 0x66803F, beard = 0x241B1B;
     MeshBuilder mesh;
-    AddBody(mesh, {.chest = 1.18f, .belly = 1.12f, .limbs = 1.25f, .sleeves = Vec2(1.06f), .top = armour, .gloves = 0x2B2B30,
-                   .shoes = 0x2B2B30, .soles = 0x55555C})
+    AddBody(mesh, {.chest = 1.18f,
+                   .belly = 1.12f,
+                   .limbs = 1.25f,
+                   .sleeves = Vec2(1.06f),
+                   .top = armour,
+                   .gloves = 0x2B2B30,
+                   .shoes = 0x2B2B30,
+                   .soles = 0x55555C})
         .Pair(kBrass, Bar({0.035f, 1.15f}, {0.08f, 0.022f}, -25))
         .Pair(kBrass, Bar({0.035f, 1.11f}, {0.08f, 0.022f}, -25));
     AddBelt(mesh, 0x2B2B30, 1.12f);
     for (const float x : {-0.125f, 0.0f, 0.125f})
         With(mesh, 0xB59A63).BevelledBox({x, 0.95f, 0.205f}, {0.105f, 0.15f, 0.08f}, 0.02f);
     With(mesh, helmet).Smooth(false).BevelledBox({0, 1.04f, -0.24f}, {0.36f, 0.4f, 0.18f}, 0.03f);
-    With(mesh, kInk).Box({0, 1.12f, -0.33f}, {0.25f, 0.12f, 0.02f}).Cylinder({-0.15f, 1.2f, -0.28f}, {-0.2f, 1.85f, -0.36f}, 0.014f, 0.008f, 4);
+    With(mesh, kInk)
+        .Box({0, 1.12f, -0.33f}, {0.25f, 0.12f, 0.02f})
+        .Cylinder({-0.15f, 1.2f, -0.28f}, {-0.2f, 1.85f, -0.36f}, 0.014f, 0.008f, 4);
     for (const float y : {0.92f, 0.96f, 1.0f})
         mesh.Box({0, y, -0.33f}, {0.22f, 0.016f, 0.012f});
     With(mesh, {0x7DFF8A, Paint::Glow}).Box({-0.04f, 1.12f, -0.34f}, {0.12f, 0.06f, 0.012f});
@@ -116,7 +132,13 @@ Model Sergeant() {
 Model Marshal() {
     const Finish hair = 0xECE8E0, hat = 0x4A3226, scarf = 0xD9382F;
     MeshBuilder mesh;
-    AddBody(mesh, {.chest = 1.04f, .sleeves = Vec2(0.7f), .hem = 0.56f, .flare = 1.25f, .gloves = 0xD9B77C, .shoes = hat, .soles = kInk})
+    AddBody(mesh, {.chest = 1.04f,
+                   .sleeves = Vec2(0.7f),
+                   .hem = 0.6f,
+                   .flare = 1.22f,
+                   .gloves = 0xD9B77C,
+                   .shoes = hat,
+                   .soles = kInk})
         .Front(0x2E3446, {{-0.11f, 0.56f}, {0.11f, 0.56f}, {0.05f, 1.285f}, {-0.05f, 1.285f}})
         .Front(hat, Bar({0, 0.8f}, {0.18f, 0.06f}), 2)
         .Front(kBrass, Oval({0, 0.8f}, {0.05f, 0.04f}), 3)
@@ -139,8 +161,9 @@ Model Marshal() {
         mesh.Cylinder({0, 0.125f, 0.205f}, {0.08f, 0.105f, 0.21f}, 0.025f, 0.042f, 5, false);
         mesh.Cylinder({0.075f, 0.108f, 0.21f}, {0.16f, 0.03f, 0.2f}, 0.042f, 0, 5, false);
     });
-    AddBrim(mesh, hat, 0.37f, 1.62f, 0.09f);
-    With(mesh, hat).Loft({HeadRing(0.37f, 1.1f), HeadRing(0.56f, 0.85f), HeadRing(0.6f, 0.62f), HeadRing(0.56f, 0)}, false, false);
+    AddBrim(mesh, hat, 0.38f, 1.75f, 0.09f);
+    With(mesh, hat).Loft({HeadRing(0.37f, 1.1f), HeadRing(0.56f, 0.85f), HeadRing(0.6f, 0.62f), HeadRing(0.56f, 0)},
+                         false, false);
     With(mesh, kBrass).Loft({HeadRing(0.4f, 1.085f), HeadRing(0.44f, 1.03f)}, false, false);
     return FinishFigure(mesh, 0xE8AC84, 0xB5763C, 0x2E3446);
 }

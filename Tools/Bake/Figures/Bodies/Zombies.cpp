@@ -11,7 +11,12 @@ const Finish kWound{0x9C2334};
 const Finish kEyeGlow{0xFFF6B0, Paint::Glow};
 
 Physique Ragged(Vec2 sleeves, Vec2 trouserLegs) {
-    return {.limbs = 0.92f, .sleeves = sleeves, .trouserLegs = trouserLegs, .rags = 0.04f, .hands = Hands::Claws, .shoes = 0x3B3238};
+    return {.limbs = 0.92f,
+            .sleeves = sleeves,
+            .trouserLegs = trouserLegs,
+            .rags = 0.04f,
+            .hands = Hands::Claws,
+            .shoes = 0x3B3238};
 }
 
 /// One eye bulging and one half shut over a slack jaw; `side` is where the big eye is.
@@ -21,11 +26,17 @@ void PaintDeadFace(const Canvas& face, float side, Finish eyes = kEyeGlow) {
         .Front(eyes, Oval(big, Vec2(0.058f)), 2)
         .Front(kMaw, Bar(big - Vec2(0.01f * side, 0.005f), Vec2(0.026f), 45), 3)
         .Front(kSkin.Darker(0.42f), Oval(small, {0.06f, 0.056f}, 6))
-        .Front(eyes, {small + Vec2(-0.042f * side, 0.022f), small + Vec2(0.044f * side, -0.002f), small + Vec2(0.018f * side, -0.035f),
-                small + Vec2(-0.028f * side, -0.033f)}, 2)
+        .Front(eyes,
+               {small + Vec2(-0.042f * side, 0.022f), small + Vec2(0.044f * side, -0.002f),
+                small + Vec2(0.018f * side, -0.035f), small + Vec2(-0.028f * side, -0.033f)},
+               2)
         .Front(kMaw, Bar(small - Vec2(0, 0.01f), Vec2(0.02f), 45), 3)
         .Pair(kSkin.Darker(0.35f), {{0.006f, 0.19f}, {0.008f, 0.16f}, {0.03f, 0.158f}})
-        .Front(kMaw, {{-0.1f * side, 0.12f}, {0.095f * side, 0.14f}, {0.11f * side, 0.066f}, {0.06f * side, 0.025f}, {-0.085f * side, 0.04f}})
+        .Front(kMaw, {{-0.1f * side, 0.12f},
+                      {0.095f * side, 0.14f},
+                      {0.11f * side, 0.066f},
+                      {0.06f * side, 0.025f},
+                      {-0.085f * side, 0.04f}})
         .Front(kTeeth, Bar({0.045f * side, 0.116f}, {0.036f, 0.036f}, 6 * side), 2)
         .Front(kTeeth, Bar({-0.035f * side, 0.113f}, {0.034f, 0.026f}, 6 * side), 2)
         .Front(kTeeth, Bar({0.005f * side, 0.047f}, {0.03f, 0.03f}), 2);
@@ -43,7 +54,9 @@ Model Clerk() {
         .Front(0xD0342C, {{0, 1.27f}, {-0.03f, 0.98f}, {0.012f, 0.93f}, {0.042f, 0.99f}}, 2)
         .Back(kSkin, {{-0.1f, 1.15f}, {-0.04f, 0.95f}, {0.1f, 1.06f}});
     PaintDeadFace(AddHead(mesh, {.covered = false, .nose = 0}), 1);
-    With(mesh, 0xF08FA8).Sphere({-0.075f, 0.435f, 0.05f}, {0.14f, 0.1f, 0.15f}, 6, 3);
+    With(mesh, 0xF08FA8)
+        .Sphere({-0.135f, 0.44f, 0.06f}, {0.1f, 0.1f, 0.16f}, 6, 3)
+        .Sphere({-0.01f, 0.46f, 0.06f}, {0.1f, 0.1f, 0.16f}, 6, 3);
     return Finished(mesh);
 }
 
@@ -76,8 +89,7 @@ Model Widow() {
     physique.flare = 1.4f;
     AddBody(mesh, physique)
         .Front(kSkin, {{-0.1f, 1.285f}, {0.02f, 1.13f}, {0.16f, 1.285f}})
-        .Front(kTrousers, Bar({0, 0.955f}, {0.6f, 0.068f}))
-        .Front(kWound, {{-0.13f, 0.84f}, {-0.04f, 0.8f}, {-0.1f, 0.64f}});
+        .Front(kTrousers, Bar({0, 0.955f}, {0.6f, 0.068f}));
     PaintDeadFace(AddHead(mesh, {.jaw = 0.92f, .ears = false, .nose = 0}), 1);
     AddCrown(mesh, hair, {0.36f, 0.02f, -0.03f}, 1.14f);
     mesh.Cylinder({-0.12f, 0.43f, 0.17f}, {-0.2f, 0.05f, 0.21f}, 0.085f, 0, 4, false);
@@ -97,7 +109,7 @@ Model Punk() {
     for (const float y : {1.01f, 1.06f, 1.11f})
         trunk.Front(kTeeth, Bar({0, y}, {0.13f, 0.024f}), 3);
     PaintDeadFace(AddHead(mesh, {.covered = false, .nose = 0}), -1);
-    for (const Vec2 spike : {Vec2(0.14f, 0.42f), Vec2(0.04f, 0.46f), Vec2(-0.07f, 0.45f), Vec2(-0.16f, 0.39f)})
+    for (const Vec2& spike : {Vec2(0.14f, 0.42f), Vec2(0.04f, 0.46f), Vec2(-0.07f, 0.45f), Vec2(-0.16f, 0.39f)})
         With(mesh, 0xF0388C).Cylinder({0, spike.y, spike.x}, {0, spike.y + 0.21f, 1.9f * spike.x}, 0.085f, 0, 4, false);
     return Finished(mesh);
 }
@@ -107,24 +119,29 @@ Model Bloated() {
     const Finish bile{0xFFB52E, Paint::Glow}, boil{0xFFE45C, Paint::Glow};
     MeshBuilder mesh;
     Physique physique = Ragged(Vec2(1.1f), Vec2(0.42f));
-    physique.chest = physique.belly = 1.15f;
+    physique.chest = 1.15f;
     physique.limbs = 1.3f;
     physique.hem = 0.85f;
     AddBody(mesh, physique);
 
-    std::vector<Ring> belly;
-    for (const Vec2 section : {Vec2(0, 0.54f), Vec2(0.27f, 0.6f), Vec2(0.41f, 0.76f), Vec2(0.41f, 0.96f), Vec2(0.24f, 1.15f)}) {
-        const float height = (section.y - 0.54f) / 0.61f;
-        belly.push_back({Ellipse({0, section.y, 0.07f}, Vec2(section.x), 10), Weights{Rig::kHips, Rig::kChest, height},
-                         Lerp(Color::Hex(0xE8401C), bile.color, std::min(1.0f, 1.4f * height))});
-    }
+    // Rings round the navel: the skin has split, and what shows is hottest in the middle.
+    const auto ring = [](float z, float radius, std::optional<Color> color = {}) {
+        Ring result{Ellipse({}, Vec2(radius), 10), Weights{Rig::kHips, Rig::kChest, 0.5f}, color};
+        for (Vec3& point : result.points)
+            point = {point.x, 0.87f - 0.85f * point.z, z};
+        return result;
+    };
+    With(mesh, kSkin).Loft({ring(-0.26f, 0.22f), ring(-0.08f, 0.39f), ring(0.16f, 0.41f)}, true, false);
     const std::size_t first = mesh.Triangles().size();
-    With(mesh, bile).Loft(belly, false, false);
-    Canvas(mesh, first)
-        .Front(boil, Oval({0, 0.86f}, {0.125f, 0.1f}))
-        .Front(0x8A2412, Bar({0.22f, 0.9f}, {0.19f, 0.028f}, 25))
-        .Front(0x8A2412, Bar({-0.22f, 0.83f}, {0.19f, 0.028f}, 20))
-        .Front(0x8A2412, Bar({-0.06f, 1.04f}, {0.028f, 0.15f}, 25));
+    With(mesh, bile)
+        .Loft({ring(0.16f, 0.41f, Color::Hex(0xD8301A)), ring(0.38f, 0.27f, Color::Hex(0xFF9A24)),
+               ring(0.48f, 0, Color::Hex(0xFFF59A))},
+              false, false);
+    const Finish vein = kSkin.Darker(0.6f);
+    Canvas(mesh, first, {0, 0.87f})
+        .Pair(vein, {{0.42f, 0.06f}, {0.15f, 0.02f}, {0.38f, 0.17f}})
+        .Pair(vein, {{0.3f, -0.25f}, {0.09f, -0.1f}, {0.2f, -0.31f}});
+
     With(mesh, boil).Sphere({-0.13f, 1.22f, -0.18f}, Vec3(0.14f), 6, 3).Sphere({0.16f, 1.12f, -0.2f}, Vec3(0.1f), 5, 3);
 
     PaintDeadFace(AddHead(mesh, {.jaw = 1.22f, .covered = false, .ears = false, .nose = 0}), 1, bile);
@@ -135,7 +152,11 @@ Model Bloated() {
 } // namespace
 
 Models Zombies() {
-    return {{"zombie_clerk", Clerk()}, {"zombie_builder", Builder()}, {"zombie_widow", Widow()}, {"zombie_punk", Punk()}, {"zombie_bloated", Bloated()}};
+    return {{"zombie_clerk", Clerk()},
+            {"zombie_builder", Builder()},
+            {"zombie_widow", Widow()},
+            {"zombie_punk", Punk()},
+            {"zombie_bloated", Bloated()}};
 }
 
 } // namespace Bake

@@ -9,8 +9,8 @@ namespace Bake {
 /// The height of every barrel's axis.
 inline constexpr float kBore = 0.11f;
 
-inline const Finish kGunmetal{0x4C566B};
-inline const Finish kBlued{0x2C3140};
+inline const Finish kGunmetal{0x66728A};
+inline const Finish kBlued{0x383E50};
 inline const Finish kSteel{0xB4C0D2};
 inline const Finish kWalnut{0xB86A30};
 inline const Finish kGold{0xFFC13C};

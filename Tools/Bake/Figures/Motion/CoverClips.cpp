@@ -139,6 +139,8 @@ void AddShooter(Motions& motions, const Shooter& shooter) {
         add(shelter.name, "wait", Wait(shelter));
         add(shelter.name, "aim_in", Shift(shelter.waiting, aiming, kLeftSide, 0.84f));
         add(shelter.name, "aim_out", Shift(aiming, shelter.waiting, kRightSide, 0.96f));
+        add(shelter.name, "arrive",
+            Shift(aiming.Placed({0, 0, -0.3f}, 0).NudgeGun({}, {20, -30, 0}), shelter.waiting, kRightSide, 0.6f));
         add(shelter.name, "reload", Reload(shelter.waiting, shooter.reloadSeconds));
     }
 }

@@ -12,10 +12,11 @@ const Vec3 kLimpWrist{0, -80, -28};
 Pose Hunched() {
     return Pose()
         .Hips({0, 0.69f, -0.04f}, {8, 0, 0})
-        .Chest({14, 0, 3})
-        .Head({-20, 0, -10})
+        .Chest({18, 0, 3})
+        .Head({-22, 0, -10})
         .Hand(kLeftSide, {0.07f, 0.03f, 0.45f}, kLimpWrist)
-        .Hand(kRightSide, {0.06f, 0.13f, 0.45f}, kLimpWrist)
+        .Hand(kRightSide, {0.13f, 0.12f, 0.44f}, {0, -30, -15}) // Thumb up, for the axe.
+
         .Elbows({0.6f, -1, -0.2f})
         .Foot(kLeftSide, {-0.17f, 0, 0.07f}, -12)
         .Foot(kRightSide, {0.17f, 0, -0.09f}, -8);
@@ -42,12 +43,12 @@ Pose Sway(float phase) {
 Motion Lurch(Gait gait, float lean) {
     return Cycle(gait.period, [=](float phase) {
         const float roll = Wave(phase - 0.02f), drop = Wave(2 * phase + 0.05f);
-        const Pose pose = Hunched()
-                              .Hips({-0.04f * roll, 0.665f - 0.022f * drop - 0.012f * roll, 0.02f},
-                                    {lean, 10 * Wave(phase + 0.25f), -3 * roll})
-                              .Chest({13 + 3 * Wave(2 * phase - 0.1f), -17 * Wave(phase + 0.2f), 2 + 9 * roll})
-                              .Head({-12 - lean + 5 * Wave(2 * phase - 0.22f), 6 * Wave(phase + 0.2f),
-                                     -8 + 5 * Wave(phase - 0.25f)});
+        const Pose pose =
+            Hunched()
+                .Hips({-0.04f * roll, 0.665f - 0.022f * drop - 0.012f * roll, 0.02f},
+                      {lean, 10 * Wave(phase + 0.25f), -3 * roll})
+                .Chest({13 + 3 * Wave(2 * phase - 0.1f), -17 * Wave(phase + 0.2f), 2 + 9 * roll})
+                .Head({-12 - lean + 5 * Wave(2 * phase - 0.22f), 6 * Wave(phase + 0.2f), -8 + 5 * Wave(phase - 0.25f)});
         return Dangle(gait.Step(pose, phase, 0.14f, 9), phase + 0.3f, 0.075f);
     });
 }
@@ -132,12 +133,13 @@ Motion Scream() {
 constexpr Gait kCrawl{2.1f, 1.0f / 3, 0.55f, 0.1f};
 
 Pose Crawl(float phase) {
-    Pose pose = Pose()
-                    .Hips({0.03f * Wave(phase), 0.38f + 0.01f * Wave(2 * phase), -0.25f}, {74, 0, 9 * Wave(phase + 0.25f)})
-                    .Chest({4, 7 * Wave(phase), -16 * Wave(phase + 0.25f)})
-                    .Head({-66 + 4 * Wave(2 * phase - 0.2f), 0, 8 * Wave(phase + 0.1f)})
-                    .Elbows({1, -0.8f, -0.2f})
-                    .Splay(0.3f);
+    Pose pose =
+        Pose()
+            .Hips({0.03f * Wave(phase), 0.38f + 0.01f * Wave(2 * phase), -0.25f}, {74, 0, 9 * Wave(phase + 0.25f)})
+            .Chest({4, 7 * Wave(phase), -16 * Wave(phase + 0.25f)})
+            .Head({-66 + 4 * Wave(2 * phase - 0.2f), 0, 8 * Wave(phase + 0.1f)})
+            .Elbows({1, -0.8f, -0.2f})
+            .Splay(0.3f);
     for (const Side side : kSides) {
         const float own = phase + 0.5f * float(side);
         const Vec3 foot = kCrawl.At(own + 0.5f).foot * Vec3(1, 0.5f, 1);
@@ -160,7 +162,8 @@ Pose Prone(float phase) {
 
 /// From all fours, where a crawl leaves off. Played twice as fast.
 Motion Rise() {
-    const Pose low = Crawl(0.25f).Nudge({0, -0.06f, 0}, {6, 0, 0}, {25, 0, 0})
+    const Pose low = Crawl(0.25f)
+                         .Nudge({0, -0.06f, 0}, {6, 0, 0}, {25, 0, 0})
                          .HandAt(kLeftSide, {-0.3f, 0.09f, 0.27f}, {0, -80, 55})
                          .HandAt(kRightSide, {0.3f, 0.09f, 0.27f}, {0, -80, 55});
     const Pose standing = Hunched();
@@ -175,8 +178,14 @@ Motion Rise() {
                              .Chest({30, 0, -6})
                              .Head({10, 0, 14})
                              .Hands({0.04f, -0.24f, 0.4f}, kLimpWrist);
-    const Pose reeling = standing.Nudge({0.02f, 0.03f, 0.04f}, {-24, 0, 5}, {0, 0, -8}).Hands({0.2f, -0.25f, 0.3f}, kLimpWrist);
-    return Keyed({{0, low}, {0.4f, low}, {1.0f, kneeling}, {1.55f, heaving}, {2.0f, reeling}, {2.5f, standing, Ease::Overshoot}});
+    const Pose reeling =
+        standing.Nudge({0.02f, 0.03f, 0.04f}, {-24, 0, 5}, {0, 0, -8}).Hands({0.2f, -0.25f, 0.3f}, kLimpWrist);
+    return Keyed({{0, low},
+                  {0.4f, low},
+                  {1.0f, kneeling},
+                  {1.55f, heaving},
+                  {2.0f, reeling},
+                  {2.5f, standing, Ease::Overshoot}});
 }
 
 } // namespace
