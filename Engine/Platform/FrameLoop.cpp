@@ -4,6 +4,8 @@
 #include "Engine/Animation/BoneFollower.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Math/Random.h"
+#include "Engine/Navigation/Agent.h"
+#include "Engine/Navigation/WalkableArea.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Render/Renderer.h"
@@ -27,6 +29,8 @@ void Start(std::uint64_t seed) {
     Physics::Register();
     Renderer::Register();
     Ui::Register();
+    RegisterComponent<Agent>("Agent");
+    RegisterComponent<WalkableArea>("WalkableArea");
 }
 
 void Update(float realSeconds) {
@@ -43,6 +47,7 @@ void Update(float realSeconds) {
     Routine::ResumeDue();
     Tweens::Update();
     Animator::AdvanceAll();
+    Agent::MoveAll();
     BoneFollower::FollowAll();
     Renderer::Update();
     Ui::LayOut();
