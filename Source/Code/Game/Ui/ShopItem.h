@@ -44,6 +44,9 @@ public:
     void SetSelectImage(bool isShow) { selectImage->SetActive(isShow); }
     void SetUseImage(bool isShow) { useImage->SetActive(isShow); }
     bool IsEquipped() const { return id == useQiangId; }
+    bool IsMaxLevel() const;
+    /// The level as a number, or "Max".
+    std::string LevelLabel() const;
 
     void ListFields(FieldList& fields) override;
 

@@ -2,8 +2,6 @@
 
 #include "Source/Code/Game/Ui/ShopItem.h"
 
-#include <functional>
-
 class MainUi;
 
 /// What the weapon and character lists share: tiles, a preview, and buying, upgrading and equipping. Every action saves
@@ -60,5 +58,7 @@ private:
     void ShowPreview(const ItemJsonData& row);
     void Upgrade();
     void Buy();
+    void Equip();
+    /// Pays for the item, saves it as it is given and equips it; logs `refusal` instead when the money is short.
     void Acquire(ItemState item, const std::string& currency, int amount, std::string_view refusal);
 };

@@ -1,5 +1,7 @@
 #include "Source/Code/Game/Ui/UiComponents.h"
 
+#include "Source/Code/Game/Ui/ChengJiuInfo.h"
+#include "Source/Code/Game/Ui/ChengJiuPanel.h"
 #include "Source/Code/Game/Ui/EnemyHpModelData.h"
 #include "Source/Code/Game/Ui/JieSuanPanel.h"
 #include "Source/Code/Game/Ui/KaiShiLevelRoot.h"
@@ -9,12 +11,19 @@
 #include "Source/Code/Game/Ui/MainUi.h"
 #include "Source/Code/Game/Ui/MenuInfo.h"
 #include "Source/Code/Game/Ui/PaiHangModelRoot.h"
+#include "Source/Code/Game/Ui/RenWuPanel.h"
 #include "Source/Code/Game/Ui/RoguelikePanel.h"
 #include "Source/Code/Game/Ui/RoguelikeXuanZeInfoPanel.h"
 #include "Source/Code/Game/Ui/RoguelikeXuanZePanel.h"
+#include "Source/Code/Game/Ui/SettingPanel.h"
+#include "Source/Code/Game/Ui/ShengJiPanel.h"
 #include "Source/Code/Game/Ui/TiShiPosModel.h"
+#include "Source/Code/Game/Ui/WuQiPanel.h"
 
 void RegisterUiComponents() {
+    RegisterComponent<ChengJiuInfo>("ChengJiuInfo");
+    RegisterComponent<ChengJiuInfoItem>("ChengJiuInfoItem");
+    RegisterComponent<ChengJiuPanel>("ChengJiuPanel");
     RegisterComponent<EnemyHpModelData>("EnemyHpModelData");
     RegisterComponent<JieSuanPanel>("JieSuanPanel");
     RegisterComponent<KaiShiLevelRoot>("KaiShiLevelRoot");
@@ -24,8 +33,14 @@ void RegisterUiComponents() {
     RegisterComponent<MainUi>("MainUi");
     RegisterComponent<MenuInfo>("MenuInfo");
     RegisterComponent<PaiHangModelRoot>("PaiHangModelRoot");
+    RegisterComponent<RenWuItemInfo>("RenWuItemInfo");
+    RegisterComponent<RenWuPanel>("RenWuPanel");
     RegisterComponent<RoguelikePanel>("RoguelikePanel");
     RegisterComponent<RoguelikeXuanZeInfoPanel>("RoguelikeXuanZeInfoPanel");
     RegisterComponent<RoguelikeXuanZePanel>("RoguelikeXuanZePanel");
+    RegisterComponent<SettingPanel>("SettingPanel");
+    RegisterComponent<ShengJiPanel>("ShengJiPanel");
     RegisterComponent<TiShiPosModel>("TiShiPosModel");
+    RegisterComponent<WuQiItemInfo>("WuQiItemInfo");
+    RegisterComponent<WuQiPanel>("WuQiPanel");
 }

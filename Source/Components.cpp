@@ -1,0 +1,21 @@
+#include "Source/Components.h"
+
+#include "Source/Code/Game/Common/CameraAdaptation.h"
+#include "Source/Code/Game/Common/ContactTriggerComp.h"
+#include "Source/Code/Game/Common/GameEffect.h"
+#include "Source/Code/Game/Common/SceneRandom.h"
+#include "Source/Code/Game/Controller/BattleComponents.h"
+#include "Source/Code/Game/Manager/LanguageManager.h"
+#include "Source/Code/Game/Ui/UiComponents.h"
+#include "Source/Code/Main/Main.h"
+
+void RegisterGameComponents() {
+    RegisterComponent<CameraAdaptation>("CameraAdaptation");
+    RegisterComponent<ContactTriggerComp>("ContactTriggerComp");
+    RegisterComponent<GameEffect>("GameEffect");
+    RegisterComponent<LanguageUi>("LanguageUi");
+    RegisterComponent<Main>("Main");
+    RegisterComponent<SceneRandom>("SceneRandom");
+    RegisterBattleComponents();
+    RegisterUiComponents();
+}
