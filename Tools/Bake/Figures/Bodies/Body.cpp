@@ -54,14 +54,16 @@ void AddLimb(MeshBuilder& mesh, const Profile& profile, int upperBone, float hem
         return result;
     };
     const float bottom = profile.front().y, top = profile.back().y;
-    if (hem > bottom + 0.03f)
-        With(mesh, kSkin).Loft(rings(bottom, std::min(top, hem + physique.rags), 0.92f), false, hem >= top);
+    // The ends of a leg are hidden in the shoe and the hips.
+const bool isArm = &profile == &kArm, showsSkin = hem > bottom + 0.03f;
+if (showsSkin)
+        With(mesh, kSkin).Loft(rings(bottom, std::min(top, hem + physique.rags), 0.92f), isArm, hem >= top);
     if (hem >= top)
         return;
     std::vector<Ring> clothed = rings(hem, top, 1.1f);
     Tear(clothed.front(), physique.rags);
     clothed.front().color = cloth.Darker(0.85f).color;
-    With(mesh, cloth).Loft(clothed, hem > bottom + 0.03f, &profile == &kArm);
+    With(mesh, cloth).Loft(clothed, isArm || showsSkin, isArm);
 }
 
 /// The right hand, with its wrist at the origin, its palm facing -x and its thumb forwards.
@@ -121,7 +123,7 @@ Canvas AddTrunk(MeshBuilder& mesh, const Physique& physique) {
 
     std::vector<Ring> rings{
         ring(physique.hem, Vec2(0.455f, 0.31f) * physique.flare, Lerp(1.0f, physique.belly, 0.7f), 0),
-        ring(0.92f, {0.43f, 0.31f}, physique.belly, 0.6f), ring(1.2f, {0.5f, 0.33f}, physique.chest, 1),
+        ring(0.92f, {0.43f, 0.31f}, physique.belly, 1), ring(1.2f, {0.5f, 0.33f}, physique.chest, 1),
         ring(1.285f, {0.39f, 0.25f}, physique.chest, 1)};
     Tear(rings.front(), physique.rags);
     rings.front().color = physique.top.Darker(0.85f).color;

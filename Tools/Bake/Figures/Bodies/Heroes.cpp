@@ -161,7 +161,7 @@ Model Marshal() {
         mesh.Cylinder({0, 0.125f, 0.205f}, {0.08f, 0.105f, 0.21f}, 0.025f, 0.042f, 5, false);
         mesh.Cylinder({0.075f, 0.108f, 0.21f}, {0.16f, 0.03f, 0.2f}, 0.042f, 0, 5, false);
     });
-    AddBrim(mesh, hat, 0.38f, 1.75f, 0.09f);
+    AddBrim(mesh, hat, 0.38f, 1.55f, 0.09f);
     With(mesh, hat).Loft({HeadRing(0.37f, 1.1f), HeadRing(0.56f, 0.85f), HeadRing(0.6f, 0.62f), HeadRing(0.56f, 0)},
                          false, false);
     With(mesh, kBrass).Loft({HeadRing(0.4f, 1.085f), HeadRing(0.44f, 1.03f)}, false, false);

@@ -12,7 +12,7 @@ Pose Cowering() {
         .Hips({0, 0.63f, -0.07f}, {12, 0, 0})
         .Chest({2, 0, 0})
         .Head({-10, 0, 0})
-        .Hands({0.12f, 0.3f, 0.16f}, {0, -70, 0})
+        .Hands({0.16f, 0.3f, 0.14f}, {0, -70, 0})
         .Elbows({1, -0.6f, 0.4f})
         .Splay(-0.3f)
         .Foot(kLeftSide, {-0.19f, 0, 0}, 12)
@@ -24,7 +24,7 @@ Motion Cower() {
     const Pose up = Cowering();
     const Pose left = up.Nudge({0.03f, 0, 0}, {0, -14, -4}, {0, -28, 0});
     const Pose right = up.Nudge({-0.03f, 0, 0}, {0, 14, 4}, {0, 28, 0});
-    const Pose ducked = up.Nudge({0, -0.13f, -0.05f}, {16, 0, 0}, {8, 0, 0}).Hands({0.02f, 0.3f, 0.16f}, {0, 0, -25});
+    const Pose ducked = up.Nudge({0, -0.13f, -0.05f}, {16, 0, 0}, {8, 0, 0}).Hands({0.06f, 0.36f, 0.12f}, {0, 0, -25});
     Motion motion = KeyedLoop(4, {{0, up},
                                   {0.35f, left, Ease::Overshoot},
                                   {0.9f, left},

@@ -36,7 +36,7 @@ Motion FallBackwards(const Pose& start) {
                              .Hands({0.44f, 0.16f, 0.06f})
                              .Foot(kLeftSide, {-0.24f, 0.46f, -0.2f}, -15, -90);
     const Pose lying = landed.Hips({0, 0.14f, -0.69f}, {-88, 0, 0})
-                           .Head({6, -38, 0})
+                           .Head({14, -38, 0})
                            .Hand(kLeftSide, {0.36f, 0.27f, -0.11f})
                            .Hand(kRightSide, {0.43f, -0.2f, -0.11f}, {0, 0, 0})
                            .Elbows({0.3f, -1, -0.1f})
@@ -48,7 +48,7 @@ Motion FallBackwards(const Pose& start) {
                   {0.60f, landed, Ease::In},
                   {0.74f, bounced, Ease::Out},
                   {0.98f, lying, Ease::In},
-                  {1.3f, lying.Head({6, -48, 0})}});
+                  {1.3f, lying.Head({12, -48, -6})}});
 }
 
 Motion FallForwards(const Pose& start) {
@@ -65,7 +65,7 @@ Motion FallForwards(const Pose& start) {
                               .Foot(kRightSide, {0.15f, 0, -0.2f}, 6, 80);
     const Pose lying = kneeling.Hips({0, 0.16f, 0.36f}, {86, 0, 0})
                            .Chest({0, 0, 0})
-                           .Head({-10, 62, 0})
+                           .Head({-4, 68, -16})
                            .Hand(kLeftSide, {0.22f, -0.4f, 0.1f})
                            .Hand(kRightSide, {0.3f, 0.28f, 0.1f})
                            .Elbows({1, -0.2f, -0.1f})
@@ -75,7 +75,7 @@ Motion FallForwards(const Pose& start) {
     return Keyed({{0, start},
                   {0.14f, struck, Ease::Out},
                   {0.42f, kneeling, Ease::In},
-                  {0.54f, kneeling.Nudge({0, 0, 0.03f}, {8, 0, 0}, {8, 0, 0}), Ease::Out},
+                  {0.54f, kneeling.Nudge({0, 0, 0.03f}, {8, 0, 0}, {-10, 35, 0}), Ease::Out},
                   {0.88f, lying, Ease::In},
                   {1.0f, bounced, Ease::Out},
                   {1.25f, lying, Ease::In}});

@@ -24,25 +24,22 @@ struct Shelter {
     Pose peeking;
 };
 
+/// Low and wide, with the head well away from the gun: that keeps the hero out of the player's view, and his gun in it.
 Pose Aiming(float yaw) {
-    return Pose()
-        .Hips({-0.01f, 0.675f, -0.02f}, {4, 28, 0})
-        .Chest({5, 6, 0})
-        .Head({-5, -31, -7})
-        .GunAt({0.29f, 1.1f, 0.33f}, {-3, 0, 0})
-        .Elbows({0.8f, -1, -0.2f})
-        .Foot(kLeftSide, {-0.14f, 0, 0.17f}, 8)
-        .Foot(kRightSide, {0.19f, 0, -0.19f}, 52)
-        .Placed({}, yaw);
+return Pose().Hips({-0.04f, 0.59f, -0.06f}, {11, 26, 0}).Chest({5, 6, 2}).Head({-11, -29, -9})
+.GunAt({0.33f, 1.01f, 0.34f}, {-4, 0, 0}).Elbows({0.8f, -1, -0.2f}).Splay(0.3f)
+.Foot(kLeftSide, {-0.2f, 0, 0.2f}, 4).Foot(kRightSide, {0.24f, 0, -0.22f}, 55).Placed({}, yaw);
 }
 
-/// Shoulder blades on the wall, gun raised.
+
+
+/// Shoulder blades on the wall, gun at the ready.
 Shelter AgainstWall() {
     const Pose waiting = Pose()
                              .Hips({0, 0.69f, 0.03f}, {-5, 0, 0})
                              .Chest({-3, -6, 0})
                              .Head({9, -30, 0})
-                             .Gun({0.1f, 0.06f, 0.29f}, {-48, -62, 0})
+                             .Gun({0.13f, 0.09f, 0.28f}, {26, -68, 0})
                              .Elbows({1, -1, -0.1f})
                              .Foot(kLeftSide, {-0.19f, 0, 0.12f}, -22)
                              .Foot(kRightSide, {0.17f, 0, 0.17f}, 10)
@@ -56,7 +53,7 @@ Pose Kneeling() {
         .Hips({0, 0.37f, -0.06f}, {12, 0, 0})
         .Chest({10, 0, 0})
         .Head({-16, 0, 0})
-        .Gun({0.17f, 0.07f, 0.27f}, {-62, -38, 0})
+        .Gun({0.17f, 0.07f, 0.27f}, {-60, -24, 0})
         .Elbows({1, -1, -0.2f})
         .Splay(0.3f)
         .Foot(kLeftSide, {-0.16f, 0, 0.2f}, -6)
@@ -64,12 +61,12 @@ Pose Kneeling() {
 }
 
 Shelter BehindBarrier() {
-    const Pose waiting = Kneeling().Nudge({}, {}, {0, -24, 0}).Placed({0, 0, 0.02f}, 38);
+    const Pose waiting = Kneeling().Nudge({}, {}, {0, -34, 0}).Placed({0, 0, 0.04f}, 55);
     return {"barrier", waiting, waiting.Nudge({0, 0.07f, 0.02f}, {-8, 0, 0}, {4, -22, 0})};
 }
 
 Shelter AtCorner() {
-    const Pose waiting = Kneeling().Nudge({}, {}, {0, -30, 0}).Placed({-0.08f, 0, 0.1f}, 72);
+    const Pose waiting = Kneeling().Nudge({}, {}, {0, -30, 0}).Placed({-0.16f, 0, 0.14f}, 88);
     return {"corner", waiting, waiting.Nudge({0.07f, 0.02f, 0}, {10, -8, 0}, {-6, -26, 0})};
 }
 
@@ -99,7 +96,7 @@ Motion Shift(const Pose& from, const Pose& to, Side firstFoot, float seconds) {
 
 /// Out with the magazine, a new one from the belt, a slap to seat it, and a pull on the bolt.
 Motion Reload(const Pose& waiting, float seconds) {
-    const Pose tilted = waiting.Head({20, -8, 0}).NudgeGun({0, 0.02f, 0.02f}, {16, 0, -22});
+    const Pose tilted = waiting.Head({20, -8, 0}).Gun({0.15f, 0.08f, 0.3f}, {-24, -42, -20});
     const Vec3 magazine{-0.07f, -0.08f, 0.06f};
     const Pose atBelt = tilted.Nudge({}, {4, -8, 4}, {6, -14, 0}).Hand(kLeftSide, {0.06f, -0.42f, 0.02f});
     const Pose seated = tilted.Nudge({0, 0.012f, 0}).NudgeGun({0, 0.04f, 0}, {-9, 0, 0}).HandNearGun(magazine);
@@ -149,7 +146,7 @@ void AddShooter(Motions& motions, const Shooter& shooter) {
 
 void AddCoverClips(Motions& motions) {
     // The aiming hero is turned 15 degrees past the camera. His gun gives most of that back; the rest shows its side.
-    AddShooter(motions, {"hero", -11, 1.5f});
+    AddShooter(motions, {"hero", -8, 1.5f});
     AddShooter(motions, {"gunman", 0, 2.2f});
 }
 

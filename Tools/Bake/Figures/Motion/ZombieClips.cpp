@@ -14,8 +14,8 @@ Pose Hunched() {
         .Hips({0, 0.69f, -0.04f}, {8, 0, 0})
         .Chest({18, 0, 3})
         .Head({-22, 0, -10})
-        .Hand(kLeftSide, {0.07f, 0.03f, 0.45f}, kLimpWrist)
-        .Hand(kRightSide, {0.13f, 0.12f, 0.44f}, {0, -30, -15}) // Thumb up, for the axe.
+        .Hand(kLeftSide, {0.06f, 0.13f, 0.44f}, kLimpWrist)
+        .Hand(kRightSide, {0.12f, 0.16f, 0.42f}, {12, 8, -15}) // Thumb up, for the axe.
 
         .Elbows({0.6f, -1, -0.2f})
         .Foot(kLeftSide, {-0.17f, 0, 0.07f}, -12)
@@ -59,18 +59,18 @@ Motion Swipe() {
     const Pose wound = start.Hips({0.04f, 0.71f, -0.12f}, {-2, 18, 0})
                            .Chest({-12, 24, 8})
                            .Head({6, -36, -4})
-                           .Hand(kRightSide, {0.2f, 0.38f, -0.1f}, {-20, 0, 0})
+                           .Hand(kRightSide, {0.2f, 0.38f, -0.1f}, {0, 65, 0})
                            .Hand(kLeftSide, {0.16f, 0.02f, 0.42f}, kLimpWrist)
                            .Elbows({1, -0.4f, 0.2f});
     const Pose struck = start.Hips({-0.02f, 0.63f, 0.2f}, {18, -12, 0})
                             .Chest({16, -22, -4})
                             .Head({-32, 28, 0})
-                            .Hand(kRightSide, {0.12f, 0.26f, 0.41f}, {20, -30, 0})
+                            .Hand(kRightSide, {0.16f, 0.24f, 0.41f}, {20, 25, 0})
                             .Hand(kLeftSide, {0.25f, -0.25f, 0.05f}, kLimpWrist)
                             .Foot(kLeftSide, {-0.17f, 0, 0.42f}, -8)
                             .Foot(kRightSide, start.legs[kRightSide].foot, -8, 28);
     const Pose spent = struck.Nudge({-0.02f, -0.03f, 0.02f}, {12, -14, 0}, {4, 10, 0})
-                           .Hand(kRightSide, {-0.2f, -0.18f, 0.4f}, {30, -30, 0});
+                           .Hand(kRightSide, {-0.12f, -0.16f, 0.43f}, {30, 10, 0});
     return Keyed({{0, start},
                   {0.36f, wound},
                   {0.44f, wound.Nudge({0, 0.01f, -0.01f}, {-3, 4, 0})},
@@ -153,9 +153,9 @@ Pose Prone(float phase) {
     return Crawl(0)
         .Hips({0, 0.17f, -0.2f}, {86, 0, 0})
         .Chest({-5 - 2 * Wave(phase), 0, 0})
-        .Head({-22, 35 + 6 * Wave(phase - 0.2f), 0})
-        .HandAt(kLeftSide, {-0.42f, 0.07f, 0.5f}, {0, -80, 10})
-        .HandAt(kRightSide, {0.45f, 0.07f, 0.36f}, {0, -80, 10})
+        .Head({-42, 15 + 6 * Wave(phase - 0.2f), 0})
+        .HandAt(kLeftSide, {-0.42f, 0.12f, 0.5f}, {0, -80, 30})
+        .HandAt(kRightSide, {0.45f, 0.12f, 0.44f}, {0, -80, 30})
         .Foot(kLeftSide, {-0.2f, 0, -0.8f}, 0, 130)
         .Foot(kRightSide, {0.22f, 0, -0.76f}, 0, 130);
 }
@@ -163,7 +163,7 @@ Pose Prone(float phase) {
 /// From all fours, where a crawl leaves off. Played twice as fast.
 Motion Rise() {
     const Pose low = Crawl(0.25f)
-                         .Nudge({0, -0.06f, 0}, {6, 0, 0}, {25, 0, 0})
+                         .Nudge({0, -0.01f, 0}, {6, 0, 0}, {25, 0, 0})
                          .HandAt(kLeftSide, {-0.3f, 0.09f, 0.27f}, {0, -80, 55})
                          .HandAt(kRightSide, {0.3f, 0.09f, 0.27f}, {0, -80, 55});
     const Pose standing = Hunched();
