@@ -9,7 +9,6 @@ using namespace Rig;
 
 namespace {
 
-constexpr int kLimbSides = 6;
 /// A top that ends below this is a dress.
 constexpr float kSkirtHem = 0.56f;
 
@@ -49,14 +48,15 @@ void AddLimb(MeshBuilder& mesh, const Profile& profile, int upperBone, float hem
     const auto rings = [&](float low, float high, float thickness) {
         std::vector<Ring> result;
         for (const Station& station : Cut(profile, low, high))
-            result.push_back({Ellipse(kUp * station.y, Vec2(station.radius * thickness * physique.limbs), kLimbSides),
-                              Weights{upperBone + 2, upperBone, station.upper}});
+            result.push_back(
+                {Ellipse(kUp * station.y, Vec2(station.radius * thickness * physique.limbs), physique.limbSides),
+                 Weights{upperBone + 2, upperBone, station.upper}});
         return result;
     };
     const float bottom = profile.front().y, top = profile.back().y;
     // The ends of a leg are hidden in the shoe and the hips.
-const bool isArm = &profile == &kArm, showsSkin = hem > bottom + 0.03f;
-if (showsSkin)
+    const bool isArm = &profile == &kArm, showsSkin = hem > bottom + 0.03f;
+    if (showsSkin)
         With(mesh, kSkin).Loft(rings(bottom, std::min(top, hem + physique.rags), 0.92f), isArm, hem >= top);
     if (hem >= top)
         return;

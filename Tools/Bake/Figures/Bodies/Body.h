@@ -28,6 +28,7 @@ struct Physique {
     Finish shoes = 0x4A3428;
     /// Without soles the shoes are plainer and cheaper.
     std::optional<Finish> soles;
+    int limbSides = 6;
 };
 
 /// Builds trunk and limbs, and returns the top for painting on. What is added next goes on the chest.

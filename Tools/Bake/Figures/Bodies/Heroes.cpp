@@ -6,6 +6,7 @@
 namespace Bake {
 namespace {
 
+constexpr int kCloseUpSides = 8;
 const Finish kLeather{0x6B4429};
 const Finish kBrass{0xFFC451};
 
@@ -22,11 +23,20 @@ void AddRuff(MeshBuilder& mesh, Finish finish, float radius) {
     With(mesh, finish).Lathe({0, 1.24f, 0}, {{0.85f * radius, 0}, {radius, 0.05f}, {0.75f * radius, 0.115f}});
 }
 
+/// Locks of hair that hang over the nape.
+void AddLocks(MeshBuilder& mesh, Finish hair, float length) {
+    for (const float yaw : {-52.0f, -26.0f, 0.0f, 26.0f, 52.0f}) {
+        const auto scope = mesh.Push({}, {0, yaw, 0});
+        With(mesh, hair).Cylinder({0, 0.32f, -0.175f}, {0, 0.32f - length, -0.265f}, 0.085f, 0, 4, false);
+    }
+}
+
 /// A young man in a bomber jacket and a headband, with a rucksack.
 Model Rookie() {
     const Finish hair = 0x6A3C1E, band = 0xF0443C, pack = 0xE08A2E;
     MeshBuilder mesh;
-    AddBody(mesh, {.sleeves = Vec2(0.8f), .hem = 0.79f, .shoes = 0x7A4A2A, .soles = 0xE8DCC4})
+    AddBody(mesh,
+            {.sleeves = Vec2(0.8f), .hem = 0.79f, .shoes = 0x7A4A2A, .soles = 0xE8DCC4, .limbSides = kCloseUpSides})
         .Front(kWhite, {{-0.055f, 0.79f}, {0.055f, 0.79f}, {0.075f, 1.285f}, {-0.075f, 1.285f}})
         .Pair(kTop.Darker(0.6f), {{0.055f, 1.05f}, {0.14f, 1.2f}, {0.075f, 1.285f}}, 2)
         .Pair(pack.Darker(), Bar({0.165f, 1.13f}, {0.05f, 0.31f}), 3);
@@ -39,12 +49,13 @@ Model Rookie() {
     With(mesh, 0x5E9E57).Smooth().Cylinder({-0.23f, 0.8f, -0.25f}, {0.23f, 0.8f, -0.25f}, 0.075f, 0.075f);
 
     const Canvas face = AddHead(mesh);
-    PaintEyes(face, {.iris = 0x2A2030, .brows = hair.Darker()});
+    PaintEyes(face, {.iris = 0x2A2030, .brows = hair.Darker(), .frown = 9, .height = 0.058f, .pupil = 0.032f});
     PaintGrin(face);
     AddCrown(mesh, hair, {0.38f, 0.22f, 0.09f});
     for (const Vec3& tuft : {Vec3(0, 0.47f, 0.13f), Vec3(0.12f, 0.45f, 0.1f), Vec3(-0.12f, 0.45f, 0.11f),
                              Vec3(0.06f, 0.47f, -0.03f), Vec3(-0.09f, 0.47f, -0.05f), Vec3(0.02f, 0.44f, -0.14f)})
         mesh.Cylinder(tuft - kUp * 0.03f, tuft * Vec3(1.5f, 1.25f, 1.7f), 0.105f, 0, 5, false);
+    AddLocks(mesh, hair, 0.28f);
     AddBand(mesh, band, 0.335f, 0.395f, 1.115f);
     mesh.Sphere({0, 0.36f, -0.255f}, Vec3(0.045f), 5, 3);
     mesh.Cylinder({0, 0.36f, -0.25f}, {0.07f, 0.17f, -0.29f}, 0.018f, 0.04f, 4);
@@ -64,7 +75,8 @@ Model Scout() {
                    .hem = 0.8f,
                    .gloves = 0x3A3440,
                    .shoes = cap,
-                   .soles = kWhite})
+                   .soles = kWhite,
+                   .limbSides = kCloseUpSides})
         .Front(kSkin, {{-0.085f, 1.285f}, {0, 1.15f}, {0.085f, 1.285f}})
         .Front(kLeather, Bar({0, 1.03f}, {0.66f, 0.055f}, 52), 2)
         .Back(cap, Bar({0, 1.13f}, {0.6f, 0.06f}))
@@ -99,7 +111,8 @@ Model Sergeant() {
                    .top = armour,
                    .gloves = 0x2B2B30,
                    .shoes = 0x2B2B30,
-                   .soles = 0x55555C})
+                   .soles = 0x55555C,
+                   .limbSides = kCloseUpSides})
         .Pair(kBrass, Bar({0.035f, 1.15f}, {0.08f, 0.022f}, -25))
         .Pair(kBrass, Bar({0.035f, 1.11f}, {0.08f, 0.022f}, -25));
     AddBelt(mesh, 0x2B2B30, 1.12f);
@@ -138,13 +151,14 @@ Model Marshal() {
                    .flare = 1.22f,
                    .gloves = 0xD9B77C,
                    .shoes = hat,
-                   .soles = kInk})
-        .Front(0x2E3446, {{-0.11f, 0.56f}, {0.11f, 0.56f}, {0.05f, 1.285f}, {-0.05f, 1.285f}})
+                   .soles = kInk,
+                   .limbSides = kCloseUpSides})
+        .Front(0x2E3446, {{-0.11f, 0.6f}, {0.11f, 0.6f}, {0.05f, 1.285f}, {-0.05f, 1.285f}})
         .Front(hat, Bar({0, 0.8f}, {0.18f, 0.06f}), 2)
         .Front(kBrass, Oval({0, 0.8f}, {0.05f, 0.04f}), 3)
         .Front(kBrass, Oval({-0.125f, 1.08f}, Vec2(0.055f), 3), 2)
         .Front(kBrass, Oval({-0.125f, 1.08f}, Vec2(-0.055f), 3), 2)
-        .Back(kTop.Darker(0.5f), {{-0.035f, 0.56f}, {0.035f, 0.56f}, {0, 0.86f}})
+        .Back(kTop.Darker(0.5f), {{-0.035f, 0.6f}, {0.035f, 0.6f}, {0, 0.86f}})
         .Back(kTop.Darker(0.78f), {{-0.3f, 1.29f}, {-0.3f, 1.14f}, {0, 1.05f}, {0.3f, 1.14f}, {0.3f, 1.29f}})
         .Back(hat, Bar({0, 1.0f}, {0.7f, 0.085f}, -42), 2);
     for (const float along : {-0.12f, -0.06f, 0.0f, 0.06f, 0.12f}) {
@@ -157,6 +171,7 @@ Model Marshal() {
     const Canvas face = AddHead(mesh, {.nose = 1.2f});
     PaintEyes(face, {.iris = 0x27506E, .brows = hair, .frown = 14, .height = 0.042f, .pupil = 0.025f});
     AddCrown(mesh, hair, {0.37f, 0.19f, 0.08f}, 1.07f, 0.44f);
+    AddLocks(mesh, hair, 0.33f);
     BothSides(mesh, [&] {
         mesh.Cylinder({0, 0.125f, 0.205f}, {0.08f, 0.105f, 0.21f}, 0.025f, 0.042f, 5, false);
         mesh.Cylinder({0.075f, 0.108f, 0.21f}, {0.16f, 0.03f, 0.2f}, 0.042f, 0, 5, false);

@@ -37,9 +37,17 @@ void PaintDeadFace(const Canvas& face, float side, Finish eyes = kEyeGlow) {
                       {0.11f * side, 0.066f},
                       {0.06f * side, 0.025f},
                       {-0.085f * side, 0.04f}})
+        .Front(kWound, {{-0.09f * side, 0.06f}, {-0.04f * side, 0.05f}, {-0.065f * side, 0}}, 0.5f)
         .Front(kTeeth, Bar({0.045f * side, 0.116f}, {0.036f, 0.036f}, 6 * side), 2)
         .Front(kTeeth, Bar({-0.035f * side, 0.113f}, {0.034f, 0.026f}, 6 * side), 2)
         .Front(kTeeth, Bar({0.005f * side, 0.047f}, {0.03f, 0.03f}), 2);
+}
+
+void PaintStitches(const Canvas& face, Vec2 center) {
+    const Finish thread = kSkin.Darker(0.35f);
+    face.Front(thread, Bar(center, {0.12f, 0.01f}));
+    for (const float x : {-0.035f, 0.0f, 0.035f})
+        face.Front(thread, Bar(center + Vec2(x, 0), {0.01f, 0.036f}, -12));
 }
 
 Model Finished(const MeshBuilder& mesh) {
@@ -52,8 +60,11 @@ Model Clerk() {
     AddBody(mesh, Ragged({0.8f, 1.04f}, {0.13f, 0.28f}))
         .Front(0xD9D6C2, {{-0.095f, 1.285f}, {0, 0.93f}, {0.095f, 1.285f}})
         .Front(0xD0342C, {{0, 1.27f}, {-0.03f, 0.98f}, {0.012f, 0.93f}, {0.042f, 0.99f}}, 2)
+        .Front(kWound, {{-0.17f, 0.91f}, {-0.06f, 0.88f}, {-0.13f, 0.79f}})
         .Back(kSkin, {{-0.1f, 1.15f}, {-0.04f, 0.95f}, {0.1f, 1.06f}});
-    PaintDeadFace(AddHead(mesh, {.covered = false, .nose = 0}), 1);
+    const Canvas face = AddHead(mesh, {.covered = false, .nose = 0});
+    PaintDeadFace(face, 1);
+    PaintStitches(face, {-0.08f, 0.335f});
     With(mesh, 0xF08FA8)
         .Sphere({-0.135f, 0.44f, 0.06f}, {0.1f, 0.1f, 0.16f}, 6, 3)
         .Sphere({-0.01f, 0.46f, 0.06f}, {0.1f, 0.1f, 0.16f}, 6, 3);

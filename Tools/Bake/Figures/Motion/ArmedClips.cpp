@@ -19,7 +19,8 @@ Pose Ready() {
 }
 
 Pose Breathing(const Pose& pose, float phase) {
-    return pose.Nudge({0, 0.008f * Wave(phase), 0}, {-1.5f * Wave(phase - 0.1f), 0, 0}, {1.5f * Wave(phase - 0.2f), 0, 0})
+    return pose
+        .Nudge({0, 0.008f * Wave(phase), 0}, {-1.5f * Wave(phase - 0.1f), 0, 0}, {1.5f * Wave(phase - 0.2f), 0, 0})
         .NudgeGun({}, {2 * Wave(phase - 0.3f), 0, 0});
 }
 
@@ -55,12 +56,12 @@ Motion Stride(Gait gait, float vigour) {
     return Cycle(gait.period, [=](float phase) {
         const float lean = 2 + 10 * vigour, twist = Wave(phase + 0.25f);
         const float sink = Wave(2 * phase + 0.25f - gait.contact * std::min(1.0f, 2 * vigour));
-        const Pose pose =
-            Ready()
-                .Hips({-0.015f * Wave(phase), 0.69f - (0.016f + 0.018f * vigour) * sink, 0.05f * vigour}, {lean, 10 * twist, 0})
-                .Chest({lean / 2, 6 - (12 + 7 * vigour) * twist, 2 * Wave(phase)})
-                .Head({-1.2f * lean + 2 * Wave(2 * phase - 0.2f), -6 + (2 + 6 * vigour) * twist, 0})
-                .NudgeGun({0, 0.06f * vigour, 0}, {-42 * vigour + 4 * Wave(2 * phase - 0.2f), 0, 0});
+        const Pose pose = Ready()
+                              .Hips({-0.015f * Wave(phase), 0.69f - (0.016f + 0.018f * vigour) * sink, 0.05f * vigour},
+                                    {lean, 10 * twist, 0})
+                              .Chest({lean / 2, 6 - (12 + 7 * vigour) * twist, 2 * Wave(phase)})
+                              .Head({-1.2f * lean + 2 * Wave(2 * phase - 0.2f), -6 + (2 + 6 * vigour) * twist, 0})
+                              .NudgeGun({0, 0.06f * vigour, 0}, {-42 * vigour + 4 * Wave(2 * phase - 0.2f), 0, 0});
         return gait.Step(pose, phase, 0.11f);
     });
 }
@@ -76,8 +77,8 @@ void AddArmedClips(Motions& motions) {
     motions["armed/jog"] = Stride({0.64f, 2, 0.4f, 0.16f}, 0.6f);
     motions["armed/run"] = Stride({0.56f, 3.2f, 0.3f, 0.26f}, 1);
     motions["armed/hurt"] = Flinch(Ready());
-    motions["armed/die_backwards"] = FallBackwards(Ready());
-    motions["armed/die_forwards"] = FallForwards(Ready());
+    // Backwards, which is away from any cover.
+    motions["armed/die"] = FallBackwards(Ready());
 }
 
 } // namespace Bake

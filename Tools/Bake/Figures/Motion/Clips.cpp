@@ -45,7 +45,7 @@ Motion FallBackwards(const Pose& start) {
     return Keyed({{0, start},
                   {0.16f, struck, Ease::Out},
                   {0.42f, tipping, Ease::In},
-                  {0.60f, landed, Ease::In},
+                  {0.58f, landed, Ease::Steady},
                   {0.74f, bounced, Ease::Out},
                   {0.98f, lying, Ease::In},
                   {1.3f, lying.Head({12, -48, -6})}});
@@ -69,14 +69,15 @@ Motion FallForwards(const Pose& start) {
                            .Hand(kLeftSide, {0.22f, -0.4f, 0.1f})
                            .Hand(kRightSide, {0.3f, 0.28f, 0.1f})
                            .Elbows({1, -0.2f, -0.1f})
-                           .Foot(kLeftSide, {-0.2f, 0, -0.26f}, -6, 135)
-                           .Foot(kRightSide, {0.2f, 0, -0.26f}, 6, 135);
-    const Pose bounced = lying.Nudge({0, 0.03f, 0.01f}, {-7, 0, 0}).Foot(kLeftSide, {-0.2f, 0.2f, -0.18f}, -6, 165);
+                           .Foot(kLeftSide, {-0.2f, 0, -0.28f}, -6, 135)
+                           .Foot(kRightSide, {0.2f, 0, -0.28f}, 6, 135);
+    const Pose bounced = lying.Nudge({0, 0.03f, 0.01f}, {-7, 0, 0}).Foot(kLeftSide, {-0.2f, 0.18f, -0.26f}, -6, 165);
     return Keyed({{0, start},
                   {0.14f, struck, Ease::Out},
                   {0.42f, kneeling, Ease::In},
                   {0.54f, kneeling.Nudge({0, 0, 0.03f}, {8, 0, 0}, {-10, 35, 0}), Ease::Out},
-                  {0.88f, lying, Ease::In},
+                  {0.76f, Blend(kneeling, lying, 0.5f).Nudge({0, 0.06f, 0.03f}), Ease::In},
+                  {0.88f, lying, Ease::Steady},
                   {1.0f, bounced, Ease::Out},
                   {1.25f, lying, Ease::In}});
 }

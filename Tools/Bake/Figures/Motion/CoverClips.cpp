@@ -26,12 +26,17 @@ struct Shelter {
 
 /// Low and wide, with the head well away from the gun: that keeps the hero out of the player's view, and his gun in it.
 Pose Aiming(float yaw) {
-return Pose().Hips({-0.04f, 0.59f, -0.06f}, {11, 26, 0}).Chest({5, 6, 2}).Head({-11, -29, -9})
-.GunAt({0.33f, 1.01f, 0.34f}, {-4, 0, 0}).Elbows({0.8f, -1, -0.2f}).Splay(0.3f)
-.Foot(kLeftSide, {-0.2f, 0, 0.2f}, 4).Foot(kRightSide, {0.24f, 0, -0.22f}, 55).Placed({}, yaw);
+    return Pose()
+        .Hips({-0.04f, 0.59f, -0.06f}, {11, 26, 0})
+        .Chest({5, 13, 2})
+        .Head({-11, -36, -9})
+        .GunAt({0.32f, 1.01f, 0.31f}, {-4, 0, 0})
+        .Elbows({0.8f, -1, -0.2f})
+        .Splay(0.3f)
+        .Foot(kLeftSide, {-0.2f, 0, 0.2f}, 4)
+        .Foot(kRightSide, {0.24f, 0, -0.22f}, 55)
+        .Placed({}, yaw);
 }
-
-
 
 /// Shoulder blades on the wall, gun at the ready.
 Shelter AgainstWall() {
@@ -80,14 +85,14 @@ Motion Wait(const Shelter& shelter) {
                             {4.0f, waiting.Nudge({0, -0.008f, 0})}});
 }
 
-/// Changes stance one foot at a time, dipping between the steps.
-Motion Shift(const Pose& from, const Pose& to, Side firstFoot, float seconds) {
-    Motion motion = Keyed({{0, from}, {seconds, to, Ease::Overshoot}});
+/// Changes stance one foot at a time.
+Motion Shift(const Pose& from, const Pose& to, Side firstFoot, float seconds, Ease ease = Ease::Smooth) {
+    Motion motion = Keyed({{0, from}, {seconds, to, ease}});
     Pose halfway = from;
     halfway.legs[firstFoot] = to.legs[firstFoot];
     const Motion feet = Keyed({{0, from}, {0.4f * seconds, halfway}, {0.8f * seconds, to}, {seconds, to}});
-    motion.at = [body = motion.at, feet, seconds](float time) {
-        Pose pose = body(time).Nudge({0, -0.035f * Wave(time / seconds / 2), 0});
+    motion.at = [body = motion.at, feet](float time) {
+        Pose pose = body(time);
         pose.legs = feet.at(time).legs;
         return pose;
     };
@@ -134,7 +139,7 @@ void AddShooter(Motions& motions, const Shooter& shooter) {
     add("aim", "shot", Keyed({{0, aiming}, {0.09f, Recoiling(aiming, 1.2f), Ease::Out}, {0.45f, aiming}}));
     for (const Shelter& shelter : {AgainstWall(), BehindBarrier(), AtCorner()}) {
         add(shelter.name, "wait", Wait(shelter));
-        add(shelter.name, "aim_in", Shift(shelter.waiting, aiming, kLeftSide, 0.84f));
+        add(shelter.name, "aim_in", Shift(shelter.waiting, aiming, kLeftSide, 0.84f, Ease::Overshoot));
         add(shelter.name, "aim_out", Shift(aiming, shelter.waiting, kRightSide, 0.96f));
         add(shelter.name, "arrive",
             Shift(aiming.Placed({0, 0, -0.3f}, 0).NudgeGun({}, {20, -30, 0}), shelter.waiting, kRightSide, 0.6f));

@@ -16,6 +16,8 @@ constexpr float kHighestStep = 0.09f;
 float Eased(Ease ease, float t) {
     const float left = 1 - t;
     switch (ease) {
+    case Ease::Steady:
+        return t;
     case Ease::In:
         return t * t;
     case Ease::Out:
@@ -81,13 +83,15 @@ Pose::Leg Gait::At(float phase) const {
     phase = glm::fract(phase);
     if (phase < contact) {
         const float t = phase / contact;
-        const float pitch = kHeelStrike * (1 - glm::smoothstep(0.0f, 0.25f, t)) + kToeOff * glm::smoothstep(0.6f, 1.0f, t);
+        const float pitch =
+            kHeelStrike * (1 - glm::smoothstep(0.0f, 0.25f, t)) + kToeOff * glm::smoothstep(0.6f, 1.0f, t);
         return {{0, 0, stride * (0.5f - t)}, 0, pitch};
     }
     const float t = (phase - contact) / (1 - contact);
     // The foot goes on backwards for a moment after it lifts, and is already coming back when it lands.
     const float swing = glm::smoothstep(0.0f, 1.0f, t) - 0.5f - 0.12f * Wave(t);
-    return {{0, lift * Wave(std::pow(t, 0.8f) / 2), stride * swing}, 0,
+    return {{0, lift * Wave(std::pow(t, 0.8f) / 2), stride * swing},
+            0,
             Lerp(kToeOff, kHeelStrike, glm::smoothstep(0.25f, 0.95f, t))};
 }
 

@@ -20,6 +20,8 @@ struct Motion {
 /// How a key is approached.
 enum class Ease {
     Smooth,
+    /// At one speed, to carry a movement through a key.
+    Steady,
     /// Ever faster, as a fall or a blow.
     In,
     /// At once and then slower, as a kick or a flinch.

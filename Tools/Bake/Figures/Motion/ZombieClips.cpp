@@ -85,12 +85,13 @@ Motion Leap() {
     const Pose coiled = start.Hips({0, 0.42f, -0.14f}, {30, 0, 0})
                             .Chest({18, 0, 0})
                             .Head({-40, 0, 0})
-                            .Hands({0.18f, -0.4f, -0.15f})
+                            .Hands({0.18f, -0.4f, -0.1f})
+                            .Elbows({0.6f, 0, -1})
                             .Splay(0.5f);
     const Pose stretched = start.Hips({0, 0.82f, 0.08f}, {10, 0, 0})
                                .Chest({-8, 0, 0})
                                .Head({-14, 0, 0})
-                               .Hands({0.16f, 0.38f, 0.24f}, kLimpWrist)
+                               .Hands({0.2f, 0.1f, 0.43f}, kLimpWrist)
                                .Foot(kLeftSide, start.legs[kLeftSide].foot, -12, 50)
                                .Foot(kRightSide, start.legs[kRightSide].foot, -8, 50);
     const Pose tucked = stretched.Hips({0, 0.76f, 0}, {14, 0, 0})
@@ -156,8 +157,8 @@ Pose Prone(float phase) {
         .Head({-42, 15 + 6 * Wave(phase - 0.2f), 0})
         .HandAt(kLeftSide, {-0.42f, 0.12f, 0.5f}, {0, -80, 30})
         .HandAt(kRightSide, {0.45f, 0.12f, 0.44f}, {0, -80, 30})
-        .Foot(kLeftSide, {-0.2f, 0, -0.8f}, 0, 130)
-        .Foot(kRightSide, {0.22f, 0, -0.76f}, 0, 130);
+        .Foot(kLeftSide, {-0.2f, 0, -0.84f}, 0, 130)
+        .Foot(kRightSide, {0.24f, 0, -0.83f}, 0, 130);
 }
 
 /// From all fours, where a crawl leaves off. Played twice as fast.
