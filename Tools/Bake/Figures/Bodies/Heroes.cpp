@@ -27,7 +27,7 @@ void AddRuff(MeshBuilder& mesh, Finish finish, float radius) {
 void AddLocks(MeshBuilder& mesh, Finish hair, float length) {
     for (const float yaw : {-52.0f, -26.0f, 0.0f, 26.0f, 52.0f}) {
         const auto scope = mesh.Push({}, {0, yaw, 0});
-        With(mesh, hair).Cylinder({0, 0.32f, -0.175f}, {0, 0.32f - length, -0.265f}, 0.085f, 0, 4, false);
+        With(mesh, hair).Cylinder({0, 0.34f, -0.145f}, {0, 0.32f - length, -0.275f}, 0.085f, 0, 4, false);
     }
 }
 
@@ -96,7 +96,7 @@ Model Scout() {
                {Ellipse({0, 0.27f, -0.36f}, Vec2(0.1f), 6)},
                {Ellipse({0, 0.37f, -0.27f}, Vec2(0.055f), 6)}});
     AddCrown(mesh, cap, {0.36f, 0.34f, 0.33f}, 1.15f, 0.53f);
-    AddPeak(mesh, kWhite, 0.38f, 0.2f);
+    AddPeak(mesh, kWhite, 0.405f, 0.2f);
     return FinishFigure(mesh, 0xFFD0AE, 0xFFC93C, 0x3C5A8C);
 }
 

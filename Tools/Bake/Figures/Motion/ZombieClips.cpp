@@ -103,7 +103,7 @@ Motion Leap() {
     const Pose landed = coiled.Hips({0, 0.38f, -0.08f}, {34, 0, 0}).Hands({0.16f, -0.08f, 0.42f}, kLimpWrist);
     return Keyed({{0, start},
                   {0.36f, coiled},
-                  {0.53f, stretched, Ease::In},
+                  {0.6f, stretched},
                   {0.95f, tucked},
                   {1.48f, reaching},
                   {1.62f, landed, Ease::Out},
@@ -175,6 +175,8 @@ Motion Rise() {
                               .Foot(kRightSide, low.legs[kRightSide].foot, 0, 80)
                               .HandAt(kLeftSide, {-0.33f, 0.3f, 0.2f}, kLimpWrist)
                               .HandAt(kRightSide, {0.3f, 0.15f, 0.27f}, {0, -80, 40});
+    const Pose gathering =
+        Blend(low, kneeling, 0.5f).Nudge({0, 0.13f, 0}, {18, 0, 0}).Foot(kLeftSide, {-0.24f, 0.03f, -0.3f}, 0, 55);
     const Pose heaving = standing.Hips({-0.04f, 0.6f, -0.1f}, {30, 0, 0})
                              .Chest({30, 0, -6})
                              .Head({10, 0, 14})
@@ -182,8 +184,9 @@ Motion Rise() {
     const Pose reeling =
         standing.Nudge({0.02f, 0.03f, 0.04f}, {-24, 0, 5}, {0, 0, -8}).Hands({0.2f, -0.25f, 0.3f}, kLimpWrist);
     return Keyed({{0, low},
-                  {0.4f, low},
-                  {1.0f, kneeling},
+                  {0.35f, low},
+                  {0.72f, gathering, Ease::In},
+                  {1.05f, kneeling, Ease::Out},
                   {1.55f, heaving},
                   {2.0f, reeling},
                   {2.5f, standing, Ease::Overshoot}});
