@@ -97,8 +97,11 @@ Box Rect::ParentFrame() const {
 }
 
 Box Rect::SpanIn(const Box& parentFrame) const {
-    const Box room = parentFrame.Inset(m_margin);
-    return {room.At(m_anchor.min), room.At(m_anchor.max)};
+    Box span = Box{parentFrame.At(m_anchor.min), parentFrame.At(m_anchor.max)}.Inset(m_margin);
+    for (const int axis : {0, 1})
+        if (!IsStretched(axis))
+            span.min[axis] = span.max[axis] = span.At(m_anchor.min)[axis];
+    return span;
 }
 
 // The node's local position is the only record of where the element is, so that code and tweens may write it freely.

@@ -33,7 +33,7 @@ void ReadField(const FieldReader& reader, std::optional<Vec2>& value);
 /// anchor   see Anchor; "center" unless given
 /// at       the anchored position to start from
 /// size     along a stretched axis it is added to the span
-/// margin   left, bottom, right, top: kept clear of the parent's edges
+/// margin   left, bottom, right, top: kept clear inside the span that it stretches over
 /// pivot    [x, y] in fractions of the rectangle: the point that is placed, and that it turns and scales about
 /// clip     true cuts what lies below it to the rectangle
 class Rect : public Component {

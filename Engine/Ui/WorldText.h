@@ -17,7 +17,7 @@ public:
     float lifetime = 0.8f;
     /// How far it floats up, and at most to either side, in canvas units.
     float rise = 110;
-    float spread = 70;
+    float spread = 120;
     /// The scale that it appears at.
     float pop = 1.6f;
 

@@ -12,11 +12,11 @@ TEST_F(UiLayout, AnchorsHoldOnHiddenElementsAndFollowTheScreen) {
         {"name": "corner", "Rect": {"anchor": "top-left", "at": [20, -60], "size": [100, 80]}},
         {"name": "point", "Rect": {"anchor": [0.5, 0.24], "size": [300, 100]}},
         {"name": "menu", "Rect": {"anchor": "stretch-bottom", "size": [0, 150], "margin": [10, 0, 30, 0]}, "children": [
-            {"name": "tab", "Rect": {"anchor": [0.5, 0, 1, 1]}},
+            {"name": "tab", "Rect": {"anchor": [0.5, 0, 1, 1], "margin": [8, 0, 0, 0]}},
             {"name": "badge", "Rect": {"anchor": "top-right", "pivot": [0.5, 0.5], "size": [20, 20]}}]}]})");
     EXPECT_TRUE(Covers("corner", {{20, 860}, {120, 940}}));
     EXPECT_TRUE(Covers("point", {{225, 190}, {525, 290}}));
-    EXPECT_TRUE(Covers("tab", {{365, 0}, {720, 150}}));
+    EXPECT_TRUE(Covers("tab", {{373, 0}, {720, 150}}));
     EXPECT_TRUE(Covers("badge", {{710, 140}, {730, 160}}));
 
     Screen::SetSize(375, 800);
