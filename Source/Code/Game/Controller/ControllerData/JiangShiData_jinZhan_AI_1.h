@@ -20,8 +20,6 @@ private:
     void GetUpAndFight();
     void GetUp(const Action& then);
     void Leap();
-    /// Runs `action` after some game time, if the enemy still lives.
-    void After(float seconds, const Action& action);
     void Idle() { SetJiangShiState(JiangShiState::idle); }
 
     float DistanceToTarget() const;

@@ -5,7 +5,6 @@
 #include <vector>
 
 class BaseData;
-class jiangShiModel;
 
 /// A group of enemies who come on together. Its children are their markers.
 class JiangShiQuan final : public Component {

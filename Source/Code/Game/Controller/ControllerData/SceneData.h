@@ -109,14 +109,15 @@ public:
     /// Shows a node under `effectRoot`, at a world position.
     void PlaceEffect(Ref<Node> effect, Vec3 position) const;
 
-    void OnFrame() override;
+    void OnFrame() override { TurnLightWithCamera(); }
 
 private:
     void PrepareSummonGroups();
-    std::vector<Ref<PlayerModel>> PrepareStandPoints(const Node& playerRoot) const;
+    std::vector<Ref<PlayerModel>> PrepareStandPoints(Ref<Node> playerRoot) const;
     void BuildHero();
     void BuildCivilians();
     void BuildGroups();
+    void Summon(Ref<jiangShiModel> marker, bool attacksAtOnce);
 
     void MoveHeroOn();
     void AdvanceGroup();
@@ -125,6 +126,7 @@ private:
     void Win();
     void Lose();
     void FlyCameraTo(Ref<Node> go);
+    void TurnLightWithCamera() const;
 
     void BaozhaLoadOk(const std::string& path, Ref<Object> obj, const std::any& paramter);
 

@@ -10,4 +10,7 @@ public:
 
     /// Reloads unless the magazine is full.
     void CheckReload();
+
+private:
+    void SetOff();
 };
