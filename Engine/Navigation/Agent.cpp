@@ -20,11 +20,14 @@ constexpr float kLookAhead = 0.9f;
 constexpr float kArrivalDistance = 1e-3f;
 /// A stride that a wall cuts to less than this share is not worth taking.
 constexpr float kLeastStride = 0.3f;
-/// An agent that has gone this far aside waits instead. Without a limit, the back rows of a crowd would flow right
-/// round whoever they are after.
-constexpr float kLongestDetour = 0.6f;
-/// A stride that gains less than this share of its length counts as a detour.
-constexpr float kFairProgress = 0.5f;
+/// An agent that has gone aside by this share of the way it has left waits instead. Without a limit, the back rows of a
+/// crowd would flow right round whoever they are after.
+constexpr float kDetourShare = 0.45f;
+constexpr float kLeastDetour = 1;
+/// A heading counts as a detour when its cosine is below this.
+constexpr float kFairProgress = 0.9f;
+/// The metres of detour that each metre of progress makes up for.
+constexpr float kDetourRecovery = 0.3f;
 /// How quickly the body swings to a new heading, per second.
 constexpr float kTurnResponse = 10;
 
@@ -116,12 +119,13 @@ Vec3 Agent::Move(const Crowd& crowd, std::size_t self, float seconds) {
     const Vec3 aside = glm::cross(kUp, ahead) * m_side;
     const float stride = m_route->IsLastLeg() ? std::min(maxSpeed * seconds, remaining) : maxSpeed * seconds;
     const Crowd::Surroundings& others = crowd.Around(self, kLookAhead + stride);
+    const bool mayDetour = m_detour < std::max(kLeastDetour, kDetourShare * glm::distance(position, *m_destination));
 
     // First a heading that stays clear for a while; in a crush, any that has room for one stride.
     for (const float foresight : {std::min(kLookAhead, remaining), 0.0f}) {
         for (const auto& [cosine, sine] : kSwerves) {
             const Vec3 heading = ahead * cosine + aside * sine;
-            if (cosine < kFairProgress && m_detour > kLongestDetour)
+            if (cosine < kFairProgress && !mayDetour)
                 continue;
             if (foresight > 0 && (cosine <= 0 || !others.IsClear(heading * maxSpeed, foresight / maxSpeed)))
                 continue;
@@ -132,7 +136,7 @@ Vec3 Agent::Move(const Crowd& crowd, std::size_t self, float seconds) {
                 continue;
 
             m_side = sine < 0 ? -m_side : m_side;
-            m_detour = std::max(0.0f, m_detour + kFairProgress * stride - glm::dot(motion, ahead));
+            m_detour = std::max(0.0f, m_detour + stride * (cosine < kFairProgress ? 1 : -kDetourRecovery));
             Host().SetPosition(m_route->Advance(position + motion));
             Face(ahead + heading, seconds);
             return motion / seconds;

@@ -13,7 +13,7 @@ constexpr int kCornersAhead = 4;
 constexpr int kPolygonsInAStride = 16;
 constexpr float kShortcutRange = 30;
 /// The farthest that a route goes beyond the polygons.
-constexpr float kFarthestBeyond = 0.7f;
+constexpr float kFarthestBeyond = 0.8f;
 /// Metres of height for each metre walked, so that a kerb is climbed rather than jumped.
 constexpr float kSteepestClimb = 1.5f;
 /// Reading a position back from a node loses a little; more than this and something else has moved it.

@@ -11,7 +11,7 @@ namespace Engine {
 namespace {
 
 constexpr float kAgentHeight = 1.7f;
-constexpr float kAgentRadius = 0.25f;
+constexpr float kAgentRadius = 0.35f;
 /// The upward part of the normal of the steepest slope: 45 degrees.
 constexpr float kLeastUpness = 0.7f;
 

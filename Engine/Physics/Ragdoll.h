@@ -64,6 +64,7 @@ private:
     void CollectNear(const Ray& ray, float length, std::vector<Collider*>& found) const;
 
     void Step(float seconds);
+    void TrackVelocity();
     void StartFall();
     void FollowClips(float seconds);
     void StopFall();
@@ -72,6 +73,10 @@ private:
     std::unique_ptr<Simulation> m_simulation;
     /// Whether the limbs hold simulated poses, moving or at rest.
     bool m_fallen = false;
+
+    Vec3 m_velocity;
+    Vec3 m_trackedPosition;
+    float m_trackedAt = 0;
 };
 
 } // namespace Engine

@@ -8,6 +8,9 @@
 namespace Engine {
 namespace {
 
+/// A figure that moves faster than this was put somewhere, and carries no speed into its fall.
+constexpr float kFastestRun = 12;
+
 Quat RestRotation(const Model& model, std::size_t bone) {
     Quat rotation;
     for (int above = int(bone); above >= 0; above = model.bones[std::size_t(above)].parent)
@@ -19,6 +22,7 @@ Quat RestRotation(const Model& model, std::size_t bone) {
 
 void Ragdoll::Step(float seconds) {
     if (mappingWeight <= 0) {
+        TrackVelocity();
         if (m_fallen) {
             StopFall();
             m_fallen = false;
@@ -45,11 +49,24 @@ void Ragdoll::Step(float seconds) {
             part->onCollision(scenery);
 }
 
+void Ragdoll::TrackVelocity() {
+    // The figure moves by frames, of which there may be more or fewer than steps.
+    const float elapsed = Time::Game() - m_trackedAt;
+    if (elapsed <= 0)
+        return;
+    const Vec3 position = Host().Position();
+    const Vec3 velocity = (position - m_trackedPosition) / elapsed;
+    m_velocity = glm::length(velocity) < kFastestRun ? velocity : Vec3(0);
+    m_trackedPosition = position;
+    m_trackedAt = Time::Game();
+}
+
 void Ragdoll::StartFall() {
     m_simulation = std::make_unique<Simulation>();
     for (std::size_t i = 0; i < m_limbs.size(); ++i) {
         const Limb& limb = m_limbs[i];
-        m_simulation->AddBody(limb.collider->WorldShape(), InWorld(animator->Bones()[limb.bone]), limb.part->mass);
+        m_simulation->AddBody(limb.collider->WorldShape(), InWorld(animator->Bones()[limb.bone]), limb.part->mass,
+                              m_velocity);
         if (limb.parent < 0)
             continue;
         const auto parent = std::size_t(limb.parent);
@@ -60,6 +77,7 @@ void Ragdoll::StartFall() {
     for (std::size_t i = 0; i < m_limbs.size(); ++i)
         m_limbs[i].previous = m_limbs[i].latest = m_simulation->PoseOf(i);
     m_fallen = true;
+    m_velocity = Vec3(0);
     animator->SetDriver(Ref<const PoseDriver>(this, Id()));
 }
 

@@ -7,7 +7,7 @@
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
 #include <algorithm>
-#include <cmath>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -23,6 +23,8 @@ constexpr int kSolverPasses = 8;
 constexpr int kPoolSize = 64;
 /// The share of the way to its target that a pulled body aims to cover in one step.
 constexpr float kPullShare = 0.6f;
+/// The hardest pull, in metres a second squared. It is kept low so that a body's own pose and speed shape its fall.
+constexpr float kStrongestPull = 40;
 
 /// The scenery is gathered this far around the first body, and afresh when that has strayed.
 constexpr float kSceneryReach = 3.5f;
@@ -86,18 +88,19 @@ void Simulation::World::GatherScenery() {
 }
 
 std::vector<Simulation::Impact> Simulation::World::NewImpacts() {
-    std::vector<Impact> impacts;
+    const std::vector<Impact> before = std::exchange(touching, {});
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& contacts = *dispatcher.getManifoldByIndexInternal(i);
         const btCollisionObject* body = contacts.getBody0();
         const btCollisionObject* obstacle = contacts.getBody1();
         if (body->isStaticObject())
             std::swap(body, obstacle);
-        if (obstacle->isStaticObject() && contacts.getNumContacts() == 1 &&
-            contacts.getContactPoint(0).getLifeTime() == 1)
-            impacts.push_back(
+        if (obstacle->isStaticObject() && contacts.getNumContacts() > 0)
+            touching.push_back(
                 {std::size_t(body->getUserIndex()), scenery[std::size_t(obstacle->getUserIndex())].collider});
     }
+    std::vector<Impact> impacts = touching;
+    std::erase_if(impacts, [&](const Impact& impact) { return std::ranges::count(before, impact) > 0; });
     return impacts;
 }
 
@@ -114,7 +117,7 @@ Simulation::Simulation() : m_world(std::make_unique<World>()) {}
 
 Simulation::~Simulation() = default;
 
-void Simulation::AddBody(const Shape& shape, const Pose& frame, float mass) {
+void Simulation::AddBody(const Shape& shape, const Pose& frame, float mass, Vec3 velocity) {
     World::Body body{shape, shape.pose.Inverse() * frame, ToBullet(shape)};
     btVector3 inertia;
     body.solid->calculateLocalInertia(mass, inertia);
@@ -122,6 +125,7 @@ void Simulation::AddBody(const Shape& shape, const Pose& frame, float mass) {
 
     body.rigid = std::make_unique<btRigidBody>(mass, nullptr, body.solid.get(), inertia);
     body.rigid->setCenterOfMassTransform(ToBullet(shape.pose));
+    body.rigid->setLinearVelocity(ToBullet(velocity));
     body.rigid->setFriction(kFriction);
     body.rigid->setDamping(kLinearDamping, kAngularDamping);
     body.rigid->setFlags(0);
@@ -145,8 +149,9 @@ void Simulation::Pull(std::size_t body, const Pose& target, float firmness, floa
     const Vec3 spin = Vec3(turn.x, turn.y, turn.z) * (turn.w < 0 ? -2.0f : 2.0f);
 
     const float rate = kPullShare / seconds;
-    rigid.setLinearVelocity(
-        rigid.getLinearVelocity().lerp(ToBullet((wanted.position - now.position) * rate), firmness));
+    const Vec3 change = (wanted.position - now.position) * rate - FromBullet(rigid.getLinearVelocity());
+    const float push = std::min(glm::length(change), kStrongestPull * seconds) * firmness;
+    rigid.setLinearVelocity(rigid.getLinearVelocity() + ToBullet(Normalized(change) * push));
     rigid.setAngularVelocity(rigid.getAngularVelocity().lerp(ToBullet(spin * rate), firmness));
 }
 

@@ -14,13 +14,15 @@ public:
     struct Impact {
         std::size_t body;
         Ref<Collider> scenery;
+
+        bool operator==(const Impact&) const = default;
     };
 
     Simulation();
     ~Simulation();
 
     /// Bodies are numbered from 0 as they are added. `frame` is the pose by which the body is read, pulled and jointed.
-    void AddBody(const Shape& shape, const Pose& frame, float mass);
+    void AddBody(const Shape& shape, const Pose& frame, float mass, Vec3 velocity = {});
     /// Joints `body`, at its frame, to `parent`. The angles count from `rest`, its rotation relative to the parent.
     void AddJoint(std::size_t body, std::size_t parent, Quat rest, Vec3 minAngles, Vec3 maxAngles);
 

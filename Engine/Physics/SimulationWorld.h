@@ -55,6 +55,7 @@ struct Simulation::World {
 
     /// Where the first body was when the scenery was last gathered.
     std::optional<Vec3> gatheredAt;
+    std::vector<Impact> touching;
     float age = 0;
     float stillSeconds = 0;
 };
