@@ -8,7 +8,7 @@ namespace Bake {
 namespace {
 
 /// The ground in play is split into this many chunks each way, and what lies far outside it into slices.
-constexpr int kChunksAcross = 4;
+constexpr int kChunksAcross = 5;
 constexpr int kHorizonSlices = 8;
 constexpr float kOutskirts = 22;
 /// No camera goes lower or higher.

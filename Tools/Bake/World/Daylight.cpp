@@ -9,11 +9,14 @@
 namespace Bake {
 namespace {
 
-constexpr float kShadowLift = 0.006f;
+constexpr float kShadowLift = 0.005f;
 constexpr float kSmallestShadow = 0.02f;
 /// Upright faces darken towards the foot of their piece: by this much, over this height.
-constexpr float kContactDarkening = 0.16f;
+constexpr float kContactDarkening = 0.13f;
 constexpr float kContactHeight = 1.2f;
+/// The share of the sunlight that the ground throws back on whatever stands in shade.
+constexpr float kBounce = 0.35f;
+constexpr float kExposure = 1.06f;
 constexpr float kMottle = 0.035f;
 
 Color Scaled(Color color, float factor) {
@@ -33,10 +36,10 @@ Color LightOn(const Vertex& vertex, float foot, const Daylight& daylight, const 
     const bool sunny = facing > 0 && std::ranges::none_of(masses, [&](const Bounds& box) { return HitsBox(toSun, box); });
 
     // The sky is brighter overhead and on the sun's side, which keeps the form of what stands in shade.
-    const Color shade = Scaled(daylight.shade, 1 + 0.1f * normal.y + 0.13f * facing);
+    const Color shade = Scaled(Lerp(daylight.shade, daylight.sunlight, kBounce), 1 + 0.1f * normal.y + 0.1f * facing);
     const Color light = Lerp(shade, daylight.sunlight, sunny ? std::min(1.0f, 0.25f + facing) : 0);
     const float nearness = 1 - std::clamp((vertex.position.y - foot) / kContactHeight, 0.0f, 1.0f);
-    return Scaled(light, 1 - kContactDarkening * nearness * (1 - std::max(0.0f, normal.y)));
+    return Scaled(light, kExposure - kContactDarkening * nearness * (1 - std::max(0.0f, normal.y)));
 }
 
 Outline ShadowOf(const Caster& caster, float height, Vec3 toSun) {
@@ -109,7 +112,7 @@ Part LightFloor(const Floor& floor, const std::vector<Shadow>& shadows, const Da
         for (Vertex& corner : mesh.Triangles()[i].corners) {
             const Vec3 at = corner.position;
             const float wave = std::sin(at.x * 0.23f + at.z * 0.11f) * std::sin(at.z * 0.19f - at.x * 0.07f);
-            corner.color = Scaled(corner.color, 1 + kMottle * (wave - 0.5f));
+            corner.color = Scaled(corner.color, 1 + kMottle * wave);
         }
     }
     return {foot, mesh.Triangles()};

@@ -9,7 +9,7 @@ namespace Bake::Kit {
 namespace {
 
 const Kind& KindNamed(const std::string& name) {
-    static const std::array families{TownBuildings(), CountryBuildings(), Towers(),    Structures(),
+    static const std::array families{TownBuildings(), CountryBuildings(), Towers(),    Structures(), Markings(),
                                      Vehicles(),      Freight(),          Furniture(), Nature()};
     for (const std::vector<Kind>& family : families)
         if (const auto found = std::ranges::find(family, name, &Kind::name); found != family.end())

@@ -23,6 +23,7 @@ std::vector<Kind> TownBuildings();
 std::vector<Kind> CountryBuildings();
 std::vector<Kind> Towers();
 std::vector<Kind> Structures();
+std::vector<Kind> Markings();
 std::vector<Kind> Vehicles();
 std::vector<Kind> Freight();
 std::vector<Kind> Furniture();

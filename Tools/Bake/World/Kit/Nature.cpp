@@ -19,17 +19,14 @@ std::vector<Ring> Crag(Site& site, const std::vector<Vec2>& profile, int sides, 
 }
 
 /// A faceted ball that is lighter on top.
-void Clump(Site& site, Vec3 center, Vec3 radii, Color bottom, Color top, Paint paint = Paint::Plain) {
+void Foliage(Site& site, Vec3 center, Vec3 radii) {
+    const Color bottom = Darker(site.color, 0.22f), top = Lerp(site.color, Color::Hex(0xF4F08A), 0.25f);
     const auto scope = site.mesh.Push(center, {}, radii);
     site.mesh.Turn(Vec3(0, site.random.Float(0, 360), 0));
     std::vector<Ring> rings = Crag(site, {{0, -0.8f}, {0.9f, -0.45f}, {1, 0.2f}, {0.6f, 0.8f}, {0, 1}}, 6, 0.14f);
     for (Ring& ring : rings)
         ring.color = Lerp(bottom, top, (ring.points[0].y + 0.8f) / 1.8f);
-    site.mesh.Colored(top, paint).Loft(rings, false, false);
-}
-
-void Foliage(Site& site, Vec3 center, Vec3 radii) {
-    Clump(site, center, radii, Darker(site.color, 0.22f), Lerp(site.color, Color::Hex(0xF4F08A), 0.25f));
+    site.mesh.Loft(rings, false, false);
 }
 
 void Tree(Site& site) {
@@ -133,15 +130,6 @@ void Mountain(Site& site) {
     site.mesh.Colored(site.accent).Loft({rings[1], rings[2]}, false, false);
 }
 
-/// The accent is its underside.
-void Cloud(Site& site) {
-    site.mesh.Move(kUp * site.random.Float(-20, 20));
-    for (const float x : {-13.0f, 0.0f, 12.0f}) {
-        const float radius = x == 0 ? 12 : site.random.Float(7, 10);
-        Clump(site, {x, radius * 0.3f, 0}, Vec3(1.15f, 0.55f, 0.8f) * radius, site.accent, site.color, Paint::Glow);
-    }
-}
-
 } // namespace
 
 std::vector<Kind> Nature() {
@@ -154,8 +142,7 @@ std::vector<Kind> Nature() {
             {"rock", Rock, 0x9A9CA8, 0, {2, 1.2f, 1.7f}},
             {"mesa", Mesa, 0xC4593A, 0xE08A54, {50, 35, 40}},
             {"hill", Hill, 0x6FB050, 0x9CCB5E, {130, 22, 90}},
-            {"mountain", Mountain, 0x66789F, 0xFFFFFF, {170, 80, 150}},
-            {"cloud", Cloud, 0xFFFFFF, 0xD5E4F6}};
+            {"mountain", Mountain, 0x66789F, 0xFFFFFF, {170, 80, 150}}};
 }
 
 } // namespace Bake::Kit

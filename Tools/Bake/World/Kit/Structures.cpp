@@ -5,33 +5,6 @@
 namespace Bake::Kit {
 namespace {
 
-/// Markings lie in two layers, so that a line may cross a patch.
-constexpr float kPatchLift = 0.012f, kLineLift = 0.024f;
-
-void Line(Site& site) {
-    site.Marking(Rectangle(kUp * kLineLift, OnPlan(site.size)), site.color);
-}
-
-void Patch(Site& site) {
-    std::vector<Vec3> points = Ellipse({}, OnPlan(site.size) / 2.0f, 8);
-    for (Vec3& point : points)
-        point = point * site.random.Float(0.8f, 1.1f) + kUp * kPatchLift;
-    site.Marking(points, site.color);
-}
-
-/// Sleepers and rails along z.
-void Track(Site& site) {
-    for (const float z : Bays(site.size.z, 1.5f))
-        site.Marking(Rectangle({0, kLineLift, z}, {2.5f, 0.42f}), site.color);
-    for (const float side : kBothSides) {
-        const auto rail = [&](float z) {
-            const Vec3 foot(side * 0.75f, 0, z);
-            return Ring{{foot + Vec3(0.08f, 0, 0), foot + Vec3(0, 0.13f, 0), foot + Vec3(-0.08f, 0, 0)}};
-        };
-        site.mesh.Colored(site.accent).Loft({rail(-site.size.z / 2), rail(site.size.z / 2)}, false, false);
-    }
-}
-
 /// A deck on legs. Its `walls` get a low kerb rail that can be shot over.
 void Platform(Site& site) {
     constexpr float kThickness = 0.45f;
@@ -155,10 +128,7 @@ void Fountain(Site& site) {
 } // namespace
 
 std::vector<Kind> Structures() {
-    return {{"line", Line, 0xF3EFE2, 0, {0.2f, 0, 2.5f}},
-            {"patch", Patch, 0x555B70, 0, {3, 0, 3}},
-            {"track", Track, 0x5B4638, 0x4A5268, {0, 0, 30}},
-            {"platform", Platform, 0x3F7F74, 0xB5B0A8, {8, 4.5f, 5}},
+    return {{"platform", Platform, 0x3F7F74, 0xB5B0A8, {8, 4.5f, 5}},
             {"stairs", Stairs, 0xCFC7B8, 0x3F7F74, {2.5f, 4.5f, 8}},
             {"wall", GardenWall, 0xB8624F, 0xE9E2D6, {10, 1.8f, 0.4f}},
             {"fence", Fence, 0xFBF6EA, 0, {12, 1.1f, 0}},

@@ -92,7 +92,10 @@ void UpperStoreys(Site& site, float width, bool isFront) {
         for (const float x : Bays(width - 0.6f, isFront ? kBay : kBay * 1.25f)) {
             if (hasShutters)
                 site.Panel({x, y, 0.015f}, {2.2f, 1.6f}, Darker(site.accent, 0.1f));
-            site.Window({x, y, 0}, {1.1f, 1.6f});
+            if (isFront)
+                site.Window({x, y, 0}, {1.1f, 1.6f});
+            else
+                site.Pane({x, y, 0.04f}, {1.2f, 1.7f});
             if (isFront && site.Chance(0.12f))
                 site.Slab({x, y - 1.1f, 0.3f}, {1.5f, 0.45f, 0.6f}, site.Chance(0.5f) ? Color::Hex(0x5FA84B) : kSteel);
         }
