@@ -104,6 +104,17 @@ TEST_F(UiDrawing, ManyElementsShareADrawCallAndSurviveAFullAtlas) {
     }
 }
 
+TEST_F(UiDrawing, AModelLiesBetweenTheElementsBeforeAndAfterIt) {
+    Build(R"({"Image": {"color": "#0000FF"}},
+             {"Rect": {"at": [150, 200], "size": [300, 300]}, "ModelView": {},
+              "children": [{"name": "figure", "layer": 5, "MeshRenderer": {"model": "Models/hero1"}}]},
+             {"Rect": {"at": [150, 200], "size": [20, 20]}, "Image": {"color": "#FF0000"}})");
+    Draw();
+    EXPECT_FALSE(Near(ColorAt({150, 230}), kBlue, 0.1f));
+    EXPECT_TRUE(Near(ColorAt({150, 200}), kRed, 0.03f));
+    EXPECT_TRUE(Near(ColorAt({10, 340}), kBlue, 0.03f)) << "the view has no ground of its own";
+}
+
 TEST_F(UiDrawing, ADamageNumberShowsAtItsWorldPointAndExpires) {
     Node::Create()->Add<Camera>();
     AddResource("Number.json", R"({"DamageNumber": {"color": "#FF0000", "size": 60}})");
