@@ -19,7 +19,7 @@ void Require(bool condition, const char* failure) {
         throw std::runtime_error(failure);
 }
 
-void Touch(Input::Touch::Phase phase) {
+void Send(Touch::Phase phase) {
     Input::Push({phase, g_finger});
     RunFrames();
 }
@@ -60,16 +60,16 @@ Vec2 PixelOf(const Node& element) {
 
 void Press(Vec2 pixel) {
     g_finger = pixel;
-    Touch(Input::Touch::Phase::Down);
+    Send(Touch::Phase::Down);
 }
 
 void MoveFinger(Vec2 byPixels) {
     g_finger += byPixels;
-    Touch(Input::Touch::Phase::Move);
+    Send(Touch::Phase::Move);
 }
 
 void Release() {
-    Touch(Input::Touch::Phase::Up);
+    Send(Touch::Phase::Up);
 }
 
 void Tap(const Node& element) {
