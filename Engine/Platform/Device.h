@@ -13,13 +13,17 @@ struct Rotations {
     bool landscapeRight = true;
 };
 
+/// The quality levels from which edges are smoothed, and smoothed finely.
+inline constexpr int kSmoothQuality = 2;
+inline constexpr int kFineQuality = 3;
+
 /// The window reads these every frame.
 struct Settings {
     bool neverSleep = false;
     int targetFrameRate = 30;
     /// Whether frames go on while the window has no focus.
     bool runInBackground = false;
-    /// From 2 up, edges are smoothed.
+    /// The window gives up the fine level on a machine that cannot hold the frame rate at it.
     int qualityLevel = 0;
     /// The ways in which the device may be held.
     Rotations rotations;

@@ -19,8 +19,6 @@
 
 namespace Engine::FrameLoop {
 
-constexpr int kSmoothQuality = 2;
-
 void Start(std::uint64_t seed) {
     Random() = RandomStream(seed);
     RegisterComponent<TweenPlayer>("TweenPlayer");
@@ -54,7 +52,10 @@ void Update(float realSeconds) {
 }
 
 void Draw() {
-    Renderer::DrawWorld(Device::Display().qualityLevel >= kSmoothQuality);
+    const int quality = Device::Display().qualityLevel;
+    Renderer::DrawWorld(quality >= Device::kFineQuality     ? Smoothing::Multisample
+                        : quality >= Device::kSmoothQuality ? Smoothing::Filter
+                                                            : Smoothing::None);
     Ui::Draw();
 }
 

@@ -10,7 +10,7 @@ class CameraRig final : public Component {
 public:
     struct Motor {
         /// How far behind the anchor the rig stays unless the ground or a wall is in the way.
-        float maxDistance = 3.4f;
+        float maxDistance = 4;
 
         void ListFields(FieldList& fields);
     };

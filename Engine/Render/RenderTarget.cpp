@@ -1,40 +1,38 @@
 #include "Engine/Render/RenderTarget.h"
 
+#include <utility>
+
 namespace Engine {
-RenderTarget::RenderTarget(int width, int height, int samples)
-    : m_width(width), m_height(height), m_samples(samples), m_result(width, height) {
-    const auto attach = [&](GLuint& buffer, GLenum attachment, GLenum format) {
-        glGenRenderbuffers(1, &buffer);
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, format, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-    };
-    m_drawn = m_result.Name();
-    if (samples > 1) {
-        glGenFramebuffers(1, &m_drawn);
-        glBindFramebuffer(GL_FRAMEBUFFER, m_drawn);
-        attach(m_color, GL_COLOR_ATTACHMENT0, GL_RGBA8);
-    }
-    attach(m_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
+
+RenderTarget::RenderTarget(int width, int height, bool multisampled)
+    : m_width(width), m_height(height), m_result(width, height) {
+    Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, 0);
+    if (!multisampled)
+        return;
+    // Every OpenGL ES 3 driver has four.
+    constexpr int kSamples = 4;
+    glGenFramebuffers(1, &m_samples);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_samples);
+    Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples);
+    Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, kSamples);
 }
 
 RenderTarget::~RenderTarget() {
     if (!Gl::IsReady())
         return;
-    if (m_samples > 1)
-        glDeleteFramebuffers(1, &m_drawn);
-    glDeleteRenderbuffers(1, &m_color);
-    glDeleteRenderbuffers(1, &m_depth);
+    glDeleteFramebuffers(1, &m_samples);
+    glDeleteRenderbuffers(GLsizei(m_buffers.size()), m_buffers.data());
 }
 
-RenderTarget& RenderTarget::Fit(std::unique_ptr<RenderTarget>& slot, int width, int height, int samples) {
-    if (!slot || slot->m_width != width || slot->m_height != height || slot->m_samples != samples)
-        slot = std::make_unique<RenderTarget>(width, height, samples);
+RenderTarget& RenderTarget::Fit(std::unique_ptr<RenderTarget>& slot, int width, int height, bool multisampled) {
+    if (!slot || slot->m_width != width || slot->m_height != height || (slot->m_samples != 0) != multisampled)
+        slot = std::make_unique<RenderTarget>(width, height, multisampled);
     return *slot;
 }
 
-void RenderTarget::Begin(Vec4 background) const {
-    glBindFramebuffer(GL_FRAMEBUFFER, m_drawn);
+void RenderTarget::Begin(Vec4 background) {
+    m_resolved = m_samples == 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, m_resolved ? m_result.Name() : m_samples);
     glViewport(0, 0, m_width, m_height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -42,12 +40,24 @@ void RenderTarget::Begin(Vec4 background) const {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void RenderTarget::End() const {
-    if (m_samples > 1) {
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_result.Name());
-        glBlitFramebuffer(0, 0, m_width, m_height, 0, 0, m_width, m_height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
+void RenderTarget::End() {
+    Resolve(GL_COLOR_BUFFER_BIT);
     m_result.Bind();
+}
+
+void RenderTarget::Attach(GLenum attachment, GLenum format, int samples) {
+    GLuint& buffer = m_buffers.emplace_back();
+    glGenRenderbuffers(1, &buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, m_width, m_height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+void RenderTarget::Resolve(GLbitfield buffers) {
+    if (std::exchange(m_resolved, true))
+        return;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_result.Name());
+    glBlitFramebuffer(0, 0, m_width, m_height, 0, 0, m_width, m_height, buffers, GL_NEAREST);
 }
 
 } // namespace Engine

@@ -3,34 +3,39 @@
 #include "Engine/Render/Gl.h"
 
 #include <memory>
+#include <vector>
 
 namespace Engine {
 
 /// A picture with depth that is drawn into and then used as a texture.
 class RenderTarget {
 public:
-    /// With more than one sample to a pixel, edges are smoothed.
-    RenderTarget(int width, int height, int samples);
+    RenderTarget(int width, int height, bool multisampled);
     ~RenderTarget();
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
 
     /// Replaces the target in `slot` unless it is already of this kind.
-    static RenderTarget& Fit(std::unique_ptr<RenderTarget>& slot, int width, int height, int samples);
+    static RenderTarget& Fit(std::unique_ptr<RenderTarget>& slot, int width, int height, bool multisampled);
 
     /// Draws into the target from here on, starting from one colour.
-    void Begin(Vec4 background) const;
+    void Begin(Vec4 background);
+    /// What is drawn from here on has one sample to a pixel, and is still hidden by what was drawn before.
+    void ResolveEarly() { Resolve(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); }
     /// Ends the drawing and binds the result as the texture.
-    void End() const;
+    void End();
 
 private:
+    void Attach(GLenum attachment, GLenum format, int samples);
+    void Resolve(GLbitfield buffers);
+
     int m_width;
     int m_height;
-    int m_samples;
     Gl::Framebuffer m_result;
-    GLuint m_drawn = 0;
-    GLuint m_color = 0;
-    GLuint m_depth = 0;
+    /// 0 unless the target is multisampled.
+    GLuint m_samples = 0;
+    std::vector<GLuint> m_buffers;
+    bool m_resolved = true;
 };
 
 } // namespace Engine

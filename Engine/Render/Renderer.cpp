@@ -18,20 +18,42 @@
 #include "Engine/Resources/Resources.h"
 #include "Engine/Scene/Screen.h"
 
+#include <optional>
+#include <utility>
+
 namespace Engine::Renderer {
 namespace {
 
-constexpr int kSamples = 4;
+/// In screens' worth of pixels. Beyond it, blending into every sample costs more than resolving the depth first.
+constexpr float kHeavySprites = 0.5f;
 
-void DrawThrough(const Camera& camera) {
+DrawList Gather(const Camera& camera) {
     DrawList list(View(camera.ViewMatrix(), camera.ProjectionMatrix()));
     Drawable::SubmitWorld(list);
     Fragments::Submit(list);
     DebugLines::Submit(list);
     if (!camera.orthographic)
         SubmitSky(list, Atmosphere::Current(), camera.farPlane);
+    return list;
+}
+
+/// A driver compiles a shader for each state that it is first drawn in. Drawing nothing in all of them up front keeps
+/// that out of the first shot and the first explosion.
+void WarmUp(RenderTarget& target) {
+    Model speck;
+    speck.meshes.push_back({.vertices = {Vertex()}, .indices = {0, 0, 0}});
+    const std::array<Mat4, 1> palette{Mat4(1)};
+    DrawList list(View(Mat4(1), Mat4(1)));
+    list.meshes = {{&speck, nullptr, Mat4(1)}, {&speck, nullptr, Mat4(1), palette}};
+    list.sprites.emplace_back();
+
+    target.Begin(Vec4(0));
     DrawMeshes(list, Lighting::OfWorld());
     DrawSprites(list);
+    target.ResolveEarly();
+    DrawSprites(list);
+    target.End();
+    ScreenPass::Blend(Vec2(0), Vec2(1), 0);
 }
 
 } // namespace
@@ -60,15 +82,25 @@ void Update() {
     Fragments::Update();
 }
 
-void DrawWorld(bool smoothEdges) {
+void DrawWorld(Smoothing smoothing) {
     static std::unique_ptr<RenderTarget> slot;
+    static std::optional<Smoothing> warmedFor;
+    RenderTarget& target =
+        RenderTarget::Fit(slot, Screen::Width(), Screen::Height(), smoothing == Smoothing::Multisample);
+    if (std::exchange(warmedFor, smoothing) != smoothing)
+        WarmUp(target);
+
     Gl::Tally() = {};
-    const RenderTarget& target = RenderTarget::Fit(slot, Screen::Width(), Screen::Height(), smoothEdges ? kSamples : 1);
     target.Begin(Atmosphere::Current().horizon.ToVec4());
-    if (const Ref<Camera> camera = Camera::Main())
-        DrawThrough(*camera);
+    if (const Ref<Camera> camera = Camera::Main()) {
+        DrawList list = Gather(*camera);
+        DrawMeshes(list, Lighting::OfWorld());
+        if (SpriteCoverage(list) > kHeavySprites)
+            target.ResolveEarly();
+        DrawSprites(list);
+    }
     target.End();
-    ScreenPass::Fill(false);
+    ScreenPass::Fill(smoothing == Smoothing::Filter);
 }
 
 DrawStats Stats() {

@@ -20,6 +20,9 @@ struct Framing {
     void ListFields(FieldList& fields);
 };
 
+/// How jagged edges are smoothed. Multisampling keeps thin things whole; a filter over the picture costs less.
+enum class Smoothing { None, Filter, Multisample };
+
 struct DrawStats {
     int triangles = 0;
     int drawCalls = 0;
@@ -36,7 +39,7 @@ void Register();
 void Update();
 
 /// Begins a picture: fills the screen with what the main camera sees. It leaves the screen bound for the interface.
-void DrawWorld(bool smoothEdges);
+void DrawWorld(Smoothing smoothing);
 
 /// Draws the models on the showcase layer below `stage` over a rectangle of the screen (pixels), in studio light. The
 /// stage's own position, rotation and scale do not matter. It changes the program, buffer, texture, blend and scissor

@@ -28,6 +28,7 @@ void main() {
     pixel = texture(picture, place) * opacity;
 })";
 
+// Blurs along an edge, which runs square to the slope of the brightness, and never across it.
 constexpr std::string_view kSmoothShader = R"(
 in vec2 place;
 uniform sampler2D picture;
@@ -74,12 +75,16 @@ const Gl::Program& CopyProgram() {
     return program;
 }
 
+const Gl::Program& SmoothProgram() {
+    static const Gl::Program program(kVertexShader, kSmoothShader);
+    return program;
+}
+
 } // namespace
 
 void Fill(bool smoothEdges) {
-    static const Gl::Program smooth(kVertexShader, kSmoothShader);
     glDisable(GL_BLEND);
-    Draw(smoothEdges ? smooth : CopyProgram(), Vec2(0), ScreenSize(), 1);
+    Draw(smoothEdges ? SmoothProgram() : CopyProgram(), Vec2(0), ScreenSize(), 1);
 }
 
 void Blend(Vec2 bottomLeft, Vec2 size, float opacity) {

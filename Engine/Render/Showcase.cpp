@@ -11,7 +11,6 @@
 namespace Engine {
 namespace {
 
-constexpr int kSamples = 4;
 /// A long lens, which flatters.
 constexpr float kFieldOfView = 16;
 constexpr float kMargin = 1.12f;
@@ -68,7 +67,7 @@ void Renderer::DrawShowcase(const Node& stage, const Framing& framing, Vec2 bott
         exhibit->Submit(list);
 
     static std::unique_ptr<RenderTarget> slot;
-    const RenderTarget& target = RenderTarget::Fit(slot, int(size.x), int(size.y), kSamples);
+    RenderTarget& target = RenderTarget::Fit(slot, int(size.x), int(size.y), true);
     target.Begin(Vec4(0));
     DrawMeshes(list,
                Lighting::Of(kStudio, stage.Rotation() * FromEuler({kLampPitch, frame.yaw, 0}), kLampIntensity, 1));

@@ -11,7 +11,9 @@ constexpr int kSegments = 16;
 constexpr std::array kRingElevations{1.f, 6.f, 12.f, 20.f, 30.f, 45.f, 90.f};
 /// The elevation from which the sky has its full colour.
 constexpr float kDeepElevation = 45;
-constexpr int kCloudCount = 22;
+constexpr int kCloudCount = 40;
+/// Neighbouring clouds share a mesh, so that those behind the eye are culled.
+constexpr int kCloudsPerMesh = 4;
 constexpr int kLobeSegments = 8;
 /// Inside the dome, whose flat faces come nearer than its radius of 1.
 constexpr float kCloudDistance = 0.88f;
@@ -42,10 +44,12 @@ void AddDome(Mesh& mesh, const Weather& weather) {
 }
 
 /// A row of half discs on one flat base, the tallest in the middle; angles are degrees of sky.
-void AddCloud(Mesh& mesh, const Weather& weather, float azimuth, RandomStream& random) {
-    const float height = random.Float();
-    const float elevation = Lerp(7.f, 38.f, height * height);
-    const float size = Lerp(1.5f, 3.6f, height) * random.Float(0.8f, 1.2f);
+void AddCloud(Mesh& mesh, const Weather& weather, int index, RandomStream& random) {
+    // Steps of the golden ratio never put two neighbours at the same height.
+    const float height = glm::fract(float(index) * 0.618f);
+    const float azimuth = 360 * (float(index) + random.Float(0, 0.6f)) / kCloudCount;
+    const float elevation = Lerp(6.f, 42.f, height * std::sqrt(height));
+    const float size = Lerp(1.3f, 3.4f, height) * random.Float(0.8f, 1.2f);
     const Quat facing = FromEuler({-elevation, azimuth, 0});
     const auto add = [&](Vec2 degrees) {
         const float strength = weather.cloudColor.a * Lerp(0.5f, 1.f, std::min(degrees.y / size * 1.3f, 1.f));
@@ -68,11 +72,10 @@ void AddCloud(Mesh& mesh, const Weather& weather, float azimuth, RandomStream& r
 
 std::unique_ptr<Model> BuildSky(const Weather& weather) {
     auto sky = std::make_unique<Model>();
-    Mesh& mesh = sky->meshes.emplace_back();
-    AddDome(mesh, weather);
+    AddDome(sky->meshes.emplace_back(), weather);
     RandomStream random(3);
     for (int i = 0; weather.cloudColor.a > 0 && i < kCloudCount; ++i)
-        AddCloud(mesh, weather, 360 * (float(i) + random.Float(0, 0.5f)) / kCloudCount, random);
+        AddCloud(i % kCloudsPerMesh == 0 ? sky->meshes.emplace_back() : sky->meshes.back(), weather, i, random);
     return sky;
 }
 
@@ -85,10 +88,12 @@ void SubmitSky(DrawList& list, const Weather& weather, float distance) {
         sky = BuildSky(weather);
         builtFor = weather;
     }
-    list.meshes.push_back({.model = sky.get(),
-                           .toWorld = Compose(list.view.eye, Quat(), Vec3(distance)),
-                           .depth = std::numeric_limits<float>::max(),
-                           .fogged = false});
+    const std::size_t first = list.meshes.size();
+    list.AddModel(*sky, nullptr, Compose(list.view.eye, Quat(), Vec3(distance)));
+    for (MeshDraw& draw : std::span(list.meshes).subspan(first)) {
+        draw.depth = std::numeric_limits<float>::max();
+        draw.fogged = false;
+    }
 }
 
 } // namespace Engine

@@ -117,6 +117,19 @@ void AddVertices(const SpriteDraw& sprite, std::vector<SpriteVertex>& vertices) 
 
 } // namespace
 
+float SpriteCoverage(const DrawList& list) {
+    float coverage = 0;
+    for (const SpriteDraw& sprite : list.sprites) {
+        Bounds seen;
+        for (const Vec3& corner : sprite.corners) {
+            const Vec4 clip = list.view.worldToClip * Vec4(corner, 1);
+            seen.Add(clip.w > 0 ? glm::clamp(Vec3(clip) / clip.w, -1.f, 1.f) / 2.f : Vec3(0));
+        }
+        coverage += seen.Size().x * seen.Size().y;
+    }
+    return coverage;
+}
+
 void DrawSprites(DrawList& list) {
     static const Gl::Program program(kVertexShader, kFragmentShader);
     static const Gl::Texture shapes(kCell * kShapeCount, kCell, PaintShapes().data());

@@ -65,7 +65,7 @@ Picture Take(const Shot& shot) {
     camera.Host().SetAngles({shot.pitch, shot.yaw, 0});
     camera.fieldOfView = shot.fieldOfView;
     Light::Sun()->Host().SetAngles({kSunPitch, shot.yaw, 0});
-    Renderer::DrawWorld(true);
+    Renderer::DrawWorld(Smoothing::Multisample);
     return Offscreen::Capture();
 }
 
