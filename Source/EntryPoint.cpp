@@ -2,14 +2,18 @@
 #include "Engine/Platform/Device.h"
 #include "Engine/Platform/FrameLoop.h"
 #include "Engine/Platform/Window.h"
+#include "Engine/Render/DebugLines.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Save/SaveStore.h"
 #include "Source/StartGame.h"
+#include "Source/ceshi.h"
 
 #include <cstdlib>
 #include <random>
 
 int main() {
+    ceshi::showsDebugPanel = HOLDPOINT_DEBUG_PANEL;
+    DebugLines::SetVisible(HOLDPOINT_DEBUG_PANEL);
     FrameLoop::Start(std::random_device()());
     Resources::Mount(Device::ResourceFolder());
     // Without its start scene the game would be an empty window; the load has said what is wrong.

@@ -18,6 +18,8 @@ class ceshi final : public Component {
 public:
     /// The one registry, from its creation on.
     static inline Ref<ceshi> ceshicccc;
+    /// Off unless the game is built with HOLDPOINT_DEBUG_PANEL.
+    static inline bool showsDebugPanel = false;
 
     Ref<MainUi> mainUi;
     Ref<Light> lightGo;
@@ -55,8 +57,12 @@ public:
     /// Whether there is a network.
     bool isHaveWangLuo() const { return true; }
 
+    /// Slows the game down to `slowScale` and back, over `duration`.
+    void PlaySlowMotion();
+
     void ListFields(FieldList& fields) override;
     void OnCreate() override;
+    void OnFrame() override;
 
 private:
     int _zidanId = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Source/Code/Frame/ScriptPool/ScriptPool.h"
 #include "Source/Code/Game/GameData/GameEnum.h"
 #include "Source/Code/Prelude.h"
 
@@ -56,6 +57,11 @@ std::optional<std::vector<int>> GetRandom(const std::vector<int>& nums, int coun
 template <std::copy_constructible T>
 T Clone(const T& obj) {
     return obj;
+}
+
+template <class T>
+std::shared_ptr<T> OnGetIdleObject(const IScriptPool::Arguments& parameters = {}) {
+    return ScriptPool<T>::GetIdleObject(parameters);
 }
 
 /// Fills the format with two-digit hours, minutes and seconds, or with only the last `showNum` of them.

@@ -22,6 +22,7 @@ void BState::Exit() {
 
 void BState::Trace(std::string_view step) const {
     std::puts(Concat(m_machine ? m_machine->MachineName() : "", step, m_name, ")").c_str());
+    std::fflush(stdout); // Or a redirected trace would come out of step with the log.
 }
 
 } // namespace DorvFSM
