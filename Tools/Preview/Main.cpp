@@ -9,7 +9,7 @@
 #include "Engine/Render/Renderer.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Scene/Log.h"
-#include "Tools/Preview/Scenery.h"
+#include "Source/Components.h"
 #include "Tools/Preview/Stage.h"
 
 #include <algorithm>
@@ -100,7 +100,8 @@ Picture Sheet(const std::vector<Picture>& pictures, std::size_t columns) {
 
 bool Run(Options options) {
     FrameLoop::Start(1);
-    MountScenery(Device::ResourceFolder());
+    RegisterGameComponents();
+    Resources::Mount(Device::ResourceFolder());
     Node::Create("Camera")->Add<Camera>();
     Node::Create("Sun")->Add<Light>();
 
