@@ -174,4 +174,6 @@ private:
 
     /// Scatters coins and blood, which must not use up the numbers that decide play.
     RandomStream m_scatter;
+    /// The kill meter's run to its end, after which a perk is offered.
+    Tween m_meterFilling;
 };

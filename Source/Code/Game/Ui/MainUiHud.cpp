@@ -114,7 +114,9 @@ void MainUi::ResetKillMeter() {
 
 void MainUi::SetEnergy() {
     const Ref<SceneData> scene = SceneData::Current();
-    if (!scene || !scene->IsRoguelike())
+    // Kills that come while a perk is about to be offered wait for the end of its choice, or one offer would cover
+    // the other.
+    if (!scene || !scene->IsRoguelike() || m_meterFilling.IsRunning())
         return;
 
     const int spent = energyLevel * energyJiChu + kEnergyStep * energyLevel * (energyLevel - 1) / 2;
@@ -127,5 +129,6 @@ void MainUi::SetEnergy() {
     ++energyLevel;
     energyCurrent -= energyMax;
     energyMax = energyJiChu + kEnergyStep * energyLevel;
-    Tweens::To(gameInfo.energyImage, &Image::fill, 1, kFillSeconds).OnComplete({scene, &SceneData::ShowRoguelikeUi});
+    m_meterFilling = Tweens::To(gameInfo.energyImage, &Image::fill, 1, kFillSeconds);
+    m_meterFilling.OnComplete({scene, &SceneData::ShowRoguelikeUi});
 }
