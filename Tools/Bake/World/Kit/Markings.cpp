@@ -10,11 +10,19 @@ void Line(Site& site) {
     site.Marking(Rectangle(kUp * kLineLift, OnPlan(site.size)), site.color);
 }
 
+/// A puddle, a drift or a stain: overlapping blots, strung out along the longer side.
 void Patch(Site& site) {
-    std::vector<Vec3> points = Ellipse({}, OnPlan(site.size) / 2.0f, 8);
-    for (Vec3& point : points)
-        point = point * site.random.Float(0.8f, 1.1f) + kUp * kPatchLift;
-    site.Marking(points, site.color);
+    for (const float along : {-0.26f, 0.0f, 0.26f}) {
+        const float across = site.random.Float(-0.22f, 0.22f);
+        const Vec3 share = site.size.x > site.size.z ? Vec3(along, 0, across) : Vec3(across, 0, along);
+        const Vec2 radii = OnPlan(site.size) * site.random.Float(0.2f, 0.32f);
+        site.Marking(Ellipse(site.size * share + kUp * kPatchLift, radii, 9), site.color);
+    }
+}
+
+void Manhole(Site& site) {
+    site.Marking(Ellipse(kUp * kLineLift, Vec2(0.55f), 10), site.color);
+    site.Marking(Ellipse(kUp * kLitterLift, Vec2(0.44f), 10), site.accent);
 }
 
 /// Leaves, paper or pebbles over the area; the middle part of the size is how many.
@@ -65,7 +73,8 @@ void Track(Site& site) {
 std::vector<Kind> Markings() {
     return {{"line", Line, 0xF3EFE2, 0, {0.2f, 0, 2.5f}},
             {"patch", Patch, 0x555B70, 0, {3, 0, 3}},
-            {"litter", Litter, 0xE8A33C, 0xE9E2D6, {10, 40, 10}},
+            {"manhole", Manhole, 0x474C62, 0x7C8298},
+{"litter", Litter, 0xE8A33C, 0xE9E2D6, {10, 40, 10}},
             {"slabs", Slabs, 0xCFC7B8, 0xE3DACB, {10, 1.5f, 10}},
             {"crack", Crack, 0x474C62},
             {"track", Track, 0x5B4638, 0x4A5268, {0, 0, 30}}};

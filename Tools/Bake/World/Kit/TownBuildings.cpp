@@ -139,14 +139,13 @@ void Skyscraper(Site& site) {
     site.Block(kUp * body.y, crown, Lighter(site.color, 0.15f));
     if (site.Chance(0.4f))
         site.Round(kUp * (body.y + crown.y), {{crown.x * 0.2f, 0}, {0, body.y * 0.25f}}, kSteel, 4);
-    const bool isBanded = site.Chance(0.55f);
+    // Bands of glass crossed by piers make a grid of windows for few triangles.
+    const float pierPitch = site.random.Float(3, 6);
     site.OnWalls(body, "flr", [&](float width) {
-        if (isBanded)
-            for (float y = body.y - 3.5f; y > body.y * 0.3f; y -= 5)
-                site.Pane({0, y, 0.2f}, {width * 0.82f, 2});
-        else
-            for (const float x : Bays(width * 0.9f, 4.5f))
-                site.Pane({x, body.y * 0.58f, 0.2f}, {1.9f, body.y * 0.74f});
+        for (float y = body.y - 3; y > body.y * 0.3f; y -= 4)
+            site.Pane({0, y, 0.2f}, {width * 0.88f, 2});
+        for (const float x : Bays(width * 0.88f, pierPitch))
+            site.Panel({x, body.y / 2, 0.4f}, {pierPitch * 0.3f, body.y}, site.color);
     });
 }
 
