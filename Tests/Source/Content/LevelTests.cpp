@@ -54,14 +54,18 @@ public:
         const Ref<Agent> agent = node->Add<Agent>();
         agent->radius = 0;
         agent->maxSpeed = 8;
-        agent->SetDestination(to->Host().Position());
         m_underWay.push_back({node, from, to, reach});
     }
 
     void ExpectArrivals() {
         const auto hasArrived = [](const Scout& scout) {
-            if (glm::distance(scout.node->Position(), scout.to->Host().Position()) > scout.reach)
+            const Vec3 post = scout.to->Host().Position(), away = scout.node->Position() - post;
+            if (glm::length(away) > scout.reach) {
+                // A zombie makes for a point short of the hero, on its own side.
+                const float shortBy = std::max(0.0f, scout.reach - 0.5f);
+                scout.node->Get<Agent>()->SetDestination(post + Normalized(away) * shortBy);
                 return false;
+            }
             if (scout.reach == kZombieReach)
                 ExpectHittable(*scout.to, scout.node->Position());
             scout.node->Destroy();

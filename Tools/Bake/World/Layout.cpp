@@ -40,12 +40,16 @@ Piece ReadPiece(const Json& json, int copy) {
     Piece piece;
     piece.kind = json.at("kind");
     const Json& at = json.at("at");
+    if (at.size() != 2 && at.size() != 3)
+        throw std::runtime_error("a place is [x, z] or [x, y, z]");
     piece.at = {at.at(0).get<float>(), at.at(at.size() - 1).get<float>()};
     if (at.size() == 3)
         piece.height = at[1].get<float>();
     piece.turn = json.value("turn", 0.0f);
     piece.scale = json.value("scale", 1.0f);
     piece.walls = json.value("walls", piece.walls);
+    if (piece.walls.find_first_not_of("fblr") != piece.walls.npos)
+        throw std::runtime_error("the walls are f, b, l and r");
     if (json.contains("size"))
         piece.size = Vec3(ReadPair(json["size"]), json["size"].at(2).get<float>());
     if (json.contains("color"))
