@@ -87,7 +87,7 @@ void Crop(Site& site) {
     site.Solid({}, size * Vec3(1, 0.7f, 1));
     site.OnWalls(size, "fblr", [&](float width) {
         for (const float x : Bays(width, 0.55f)) {
-            const Vec3 tip(x + site.random.Float(-0.25f, 0.25f), size.y * site.random.Float(0.95f, 1.25f), 0.15f);
+            const Vec3 tip{x + site.random.Float(-0.25f, 0.25f), size.y * site.random.Float(0.95f, 1.25f), 0.15f};
             site.Sheet({{x - 0.25f, 0, 0.05f}, {x + 0.25f, 0, 0.05f}, tip},
                        Lerp(site.color, site.accent, site.random.Float()));
         }

@@ -133,7 +133,7 @@ void Tenement(Site& site) {
 }
 
 void Skyscraper(Site& site) {
-    const Vec3 body = site.size * Vec3(site.random.Float(0.8f, 1.1f), site.random.Float(0.65f, 1.1f), 1);
+    const Vec3 body = site.size * Vec3{site.random.Float(0.8f, 1.1f), site.random.Float(0.65f, 1.1f), 1};
     const Vec3 crown = body * Vec3(0.62f, site.random.Float(0.06f, 0.22f), 0.62f);
     site.Block({}, body, site.color);
     site.Block(kUp * body.y, crown, Lighter(site.color, 0.15f));
