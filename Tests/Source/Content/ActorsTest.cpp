@@ -52,6 +52,9 @@ TEST_P(AimingHero, NeitherBodyNorCoverIsInTheLineOfFire) {
                 EXPECT_EQ(obstacle(hero.cameraPoint->Position() - aim * kCameraDistance), "");
                 EXPECT_EQ(obstacle(hero.qiang->qiangKou->Position()), "");
             }
+        const Vec3 behindCover = cover->Child(0)->Position() + kUp * (pose < 2 ? 1.6f : 0.6f);
+        const auto incoming = Physics::CastRay({behindCover + kForward * 5.0f, -kForward}, 6, kSceneryLayers);
+        EXPECT_TRUE(incoming) << "Cover " << pose << " stops no shot from the front.";
         cover->Destroy();
     }
 }

@@ -26,7 +26,8 @@ void PaintWarning(const Canvas& canvas, float width, float y, Finish ground, Fin
 
 void PaintPocks(const Canvas& canvas, const std::vector<Vec2>& places) {
     for (const Vec2& place : places)
-        canvas.Front(kConcrete.Darker(0.6f), Oval(place, Vec2(0.03f), 5)).Back(kConcrete.Darker(0.6f), Oval(place, Vec2(0.03f), 5));
+        canvas.Front(kConcrete.Darker(0.6f), Oval(place, Vec2(0.03f), 5))
+            .Back(kConcrete.Darker(0.6f), Oval(place, Vec2(0.03f), 5));
 }
 
 Model ConcreteWall() {
@@ -41,9 +42,12 @@ Model ConcreteWall() {
 
 Model ConcreteBarrier() {
     MeshBuilder mesh;
-    const auto ring = [](float y, float length, float depth) { return Ring{Rectangle(kUp * y, {length, depth}, 0.025f)}; };
-    With(mesh, kConcrete).Loft({ring(0, kLow.x, kLow.z), ring(0.14f, kLow.x, kLow.z), ring(0.34f, kLow.x, 0.24f),
-                                ring(kLow.y - 0.03f, kLow.x, 0.2f), ring(kLow.y, kLow.x - 0.05f, 0.15f)});
+    const auto ring = [](float y, float length, float depth) {
+        return Ring{Rectangle(kUp * y, {length, depth}, 0.025f)};
+    };
+    With(mesh, kConcrete)
+        .Loft({ring(0, kLow.x, kLow.z), ring(0.14f, kLow.x, kLow.z), ring(0.34f, kLow.x, 0.24f),
+               ring(kLow.y - 0.03f, kLow.x, 0.2f), ring(kLow.y, kLow.x - 0.05f, 0.15f)});
     const Canvas canvas(mesh, 0);
     PaintWarning(canvas, 1.38f, 0.66f, kWhite, 0xE8503C);
     PaintPocks(canvas, {{0.5f, 0.46f}, {0.4f, 0.41f}, {-0.45f, 0.44f}});
@@ -62,7 +66,8 @@ void AddCrate(MeshBuilder& mesh, Vec3 foot, Vec3 size, Finish wood) {
         mesh.Box({0, side * (size.y - kBatten), 0}, {size.x - 2 * kBatten, kBatten, size.z - 0.006f});
     }
     const Vec2 inner = Vec2(size) - 2 * kBatten;
-    mesh.Turn({0, 0, glm::degrees(std::atan2(inner.y, inner.x))}).Box({}, {glm::length(inner), kBatten, size.z - 0.016f});
+    mesh.Turn({0, 0, glm::degrees(std::atan2(inner.y, inner.x))})
+        .Box({}, {glm::length(inner), kBatten, size.z - 0.016f});
 }
 
 Model CrateStack() {
@@ -106,6 +111,15 @@ Model SandbagWall() {
     return {{mesh.Build("cover")}};
 }
 
+/// Collides in place of the top of tall cover. It has only a front, so it stops shots that come in and none that go
+/// out.
+Model Shield() {
+    MeshBuilder mesh;
+    const float x = kTall.x / 2, z = kTall.z / 2;
+    mesh.Quad({-x, 0, z}, {x, 0, z}, {x, kTall.y, z}, {-x, kTall.y, z});
+    return {{mesh.Build("shield")}};
+}
+
 Model SandbagRow() {
     MeshBuilder mesh;
     AddSandbags(mesh, kLow, 3, 4);
@@ -115,9 +129,13 @@ Model SandbagRow() {
 } // namespace
 
 Models CoverPieces() {
-    return {{"cover_tall_concrete", ConcreteWall()}, {"cover_low_concrete", ConcreteBarrier()},
-            {"cover_tall_crates", CrateStack()},     {"cover_low_crates", CrateRow()},
-            {"cover_tall_sandbags", SandbagWall()},  {"cover_low_sandbags", SandbagRow()}};
+    return {{"cover_tall_concrete", ConcreteWall()},
+            {"cover_low_concrete", ConcreteBarrier()},
+            {"cover_tall_crates", CrateStack()},
+            {"cover_low_crates", CrateRow()},
+            {"cover_tall_sandbags", SandbagWall()},
+            {"cover_low_sandbags", SandbagRow()},
+            {"cover_shield", Shield()}};
 }
 
 } // namespace Bake

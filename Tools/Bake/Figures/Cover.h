@@ -5,7 +5,7 @@
 namespace Bake {
 
 /// A tall and a low piece of cover in each style, standing on the origin. The templates in Content/Props move them
-/// to where each pose needs them, and give them colliders of the same size.
+/// to where each pose needs them, and give them colliders.
 Models CoverPieces();
 
 } // namespace Bake
