@@ -154,7 +154,8 @@ protected:
 
 TEST_F(Panels, AFullScreenPanelKeepsTheOthersHiddenUntilItCloses) {
     int received = 0;
-    const auto callback = BaseUIPanel::Callback::Unowned([&](const std::any& given) { received = std::any_cast<int>(given); });
+    const auto callback =
+        BaseUIPanel::Callback::Unowned([&](const std::any& given) { received = std::any_cast<int>(given); });
     manager.Open<Full>();
     manager.Open<Small>(callback, 1, 2);
     RunFrames();
