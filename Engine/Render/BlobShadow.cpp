@@ -56,21 +56,22 @@ void BlobShadow::Submit(DrawList& list) const {
     const Vec3 normal = grounded ? ground->normal : kUp;
     const Vec3 center = Vec3(body.center.x, grounded ? ground->point.y : position.y, body.center.z) + normal * kLift;
 
+    const Color color = kShade.WithAlpha(opacity * glm::clamp(1 - (body.lowest - center.y) / kFadeHeight, 0.f, 1.f));
+    const auto lay = [&](Vec3 x, Vec3 y, ParticleShape shape) {
+        list.AddSprite(center, x, y, shape, color, 0, std::numeric_limits<float>::max());
+    };
+    if (base != Vec2(0))
+        return lay(Host().Right() * (base.x / 2 + radius), Host().Forward() * (base.y / 2 + radius),
+                   ParticleShape::Slab);
+
     const float size = radius * Host().WorldScale().x;
     const float halfLength = glm::length(body.reach);
     const Vec3 across = Normalized(glm::cross(normal, Coincide(body.reach, Vec3(0)) ? kForward : body.reach));
-    const Vec3 x = across * size;
-    const Vec3 y = glm::cross(across, normal) * std::max(size, halfLength + size / 2);
-    const Color color = kShade.WithAlpha(opacity * glm::clamp(1 - (body.lowest - center.y) / kFadeHeight, 0.f, 1.f));
-    list.sprites.push_back({{center - x - y, center + x - y, center + x + y, center - x + y},
-                            ParticleShape::Shadow,
-                            {color, color},
-                            0,
-                            std::numeric_limits<float>::max()});
+    lay(across * size, glm::cross(across, normal) * std::max(size, halfLength + size / 2), ParticleShape::Shadow);
 }
 
 void BlobShadow::ListFields(FieldList& fields) {
-    fields.Add("radius", radius).Add("opacity", opacity);
+    fields.Add("radius", radius).Add("base", base).Add("opacity", opacity);
 }
 
 void BlobShadow::OnEnable() {

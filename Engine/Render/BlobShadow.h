@@ -11,6 +11,9 @@ class Animator;
 class BlobShadow final : public Drawable {
 public:
     float radius = 0.55f;
+    /// For a box-shaped prop: its size on the ground along its x and z. The shadow then fades out over `radius` round
+    /// it.
+    Vec2 base{0, 0};
     float opacity = 0.5f;
 
     void Submit(DrawList& list) const override;

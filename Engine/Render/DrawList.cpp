@@ -45,6 +45,11 @@ void DrawList::AddModel(const Model& model, const Material* material, const Mat4
     }
 }
 
+void DrawList::AddSprite(Vec3 center, Vec3 x, Vec3 y, ParticleShape shape, Color color, float additive, float depth) {
+    sprites.push_back(
+        {{center - x - y, center + x - y, center + x + y, center - x + y}, shape, {color, color}, additive, depth});
+}
+
 void DrawList::AddRibbon(Vec3 from, Vec3 to, Vec2 widths, ParticleShape shape, std::array<Color, 2> colors,
                          float additive) {
     const Vec3 side = Normalized(glm::cross(to - from, view.eye - from)) / 2.f;

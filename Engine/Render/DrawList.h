@@ -73,6 +73,8 @@ public:
 
     /// Adds those of the model's meshes that are in view.
     void AddModel(const Model& model, const Material* material, const Mat4& toWorld);
+    /// `x` and `y` lead from the centre to the shape's right and top.
+    void AddSprite(Vec3 center, Vec3 x, Vec3 y, ParticleShape shape, Color color, float additive, float depth);
     /// A strip between two points that turns its face to the eye; the pairs are for `from` and `to`.
     void AddRibbon(Vec3 from, Vec3 to, Vec2 widths, ParticleShape shape, std::array<Color, 2> colors, float additive);
 };

@@ -9,7 +9,7 @@ namespace {
 constexpr float kSunSwing = -42;
 /// Brings sun and sky together to about 1 on level ground.
 constexpr float kSunStrength = 0.62f;
-constexpr float kAmbientStrength = 0.9f;
+constexpr float kAmbientStrength = 0.98f;
 
 Vec3 Linear(Color color) {
     return color.ToVec4() * color.ToVec4();

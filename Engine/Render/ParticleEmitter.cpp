@@ -83,13 +83,9 @@ void ParticleEmitter::Submit(DrawList& list) const {
         const Vec3 x = glm::cross(toEye, along) * half;
         const Vec3 y = along * half + motion / 2.f;
         // Drawn from the near side of the ball that it stands for, it is not cut in half by what it bursts from.
-        const Vec3 middle = center + toEye * std::min(half / 2, view.Depth(center) / 4);
-        const Color color = Sample(colors, progress);
-        list.sprites.push_back({{middle - x - y, middle + x - y, middle + x + y, middle - x + y},
-                                shape,
-                                {color, color},
-                                additive,
-                                view.Depth(center) - float(sortingOrder) * kOrderDepth});
+        const Vec3 middle = center + toEye * std::min(half / 2 + standOff, view.Depth(center) / 4);
+        list.AddSprite(middle, x, y, shape, Sample(colors, progress), additive,
+                       view.Depth(center) - float(sortingOrder) * kOrderDepth);
     }
 }
 
@@ -98,7 +94,7 @@ void ParticleEmitter::ListFields(FieldList& fields) {
     fields.Add("delay", delay).Add("lifetime", lifetime).Add("radius", radius).Add("spread", spread);
     fields.Add("speed", speed).Add("drag", drag).Add("gravity", gravity);
     fields.Add("size", size).Add("growth", growth).Add("stretch", stretch);
-    fields.Add("colors", colors).Add("additive", additive).Add("sortingOrder", sortingOrder);
+    fields.Add("colors", colors).Add("additive", additive).Add("standOff", standOff).Add("sortingOrder", sortingOrder);
 }
 
 void ParticleEmitter::OnEnable() {

@@ -37,6 +37,8 @@ public:
     std::vector<Color> colors;
     /// 0 covers what is behind, 1 adds light to it.
     float additive = 0;
+    /// Draws them this much nearer to the eye, so that a burst from inside a body is seen on it.
+    float standOff = 0;
     /// Among what is equally far away, the higher order is drawn on top.
     int sortingOrder = 0;
 

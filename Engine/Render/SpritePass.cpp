@@ -82,9 +82,11 @@ Vec2 ShapeAt(ParticleShape shape, Vec2 point) {
     case ParticleShape::Streak:
         return {1, Within(0.5f, 0.97f, std::abs(point.x) + point.y * point.y)};
     case ParticleShape::Band:
-        return {1, Within(0.2f, 1, std::abs(point.x))};
+        return {1, Within(0.45f, 1, std::abs(point.x))};
     case ParticleShape::Shadow:
         return {1, Within(0.35f, 0.98f, distance)};
+    case ParticleShape::Slab:
+        return {1, Within(0.55f, 1, std::abs(point.x)) * Within(0.4f, 1, std::abs(point.y))};
     }
     return {};
 }

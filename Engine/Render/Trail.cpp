@@ -45,7 +45,7 @@ void Trail::Submit(DrawList& list) const {
     const auto freshness = [&](const Point& point) {
         return std::max(1 - (Time::Game() - point.time) / duration, 0.f);
     };
-    const auto colorAt = [&](const Point& point) { return color.WithAlpha(color.a * freshness(point)); };
+    const auto colorAt = [&](const Point& point) { return color.WithAlpha(color.a * std::sqrt(freshness(point))); };
     const auto widthAt = [&](const Point& point) {
         const float scale = list.view.ScaleAt(point.position);
         return glm::clamp(width * Lerp(0.4f, 1.f, freshness(point)) * scale, kThinnest, kThickest) / scale;
