@@ -86,10 +86,8 @@ std::optional<float> Surface::GroundHeight(Vec3 point) const {
 
 bool Surface::HasRoomAt(Vec3 point) const {
     const Vec3 knee = point + kUp * (kClimb + kTightRadius);
-    return GroundHeight(point) && std::ranges::none_of(m_solids, [&](const Shape& solid) {
-               return solid.Touches({knee - kTightRadius, knee + kTightRadius}) &&
-                      glm::distance(solid.ClosestPoint(knee), knee) < kTightRadius;
-           });
+    return GroundHeight(point) &&
+           std::ranges::none_of(m_solids, [&](const Shape& solid) { return solid.IsNear(knee, kTightRadius); });
 }
 
 } // namespace Engine

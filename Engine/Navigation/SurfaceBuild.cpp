@@ -18,13 +18,14 @@ constexpr float kLeastUpness = 0.7f;
 constexpr float kFinestCell = 0.2f;
 constexpr float kCellHeight = 0.1f;
 /// A larger region gets coarser cells, which bounds the time that a level takes to load.
-constexpr float kMostCells = 70000;
+constexpr float kMostCells = 130000;
 constexpr int kHeadroomCells = int(kAgentHeight / kCellHeight + 0.5f);
 constexpr int kClimbCells = int(Surface::kClimb / kCellHeight + 0.5f);
 /// How far a polygon's edge may stray from the cells, in cells.
-constexpr float kEdgeError = 1;
+constexpr float kEdgeError = 0.8f;
 constexpr int kSmallestIslandCells = 4;
 constexpr int kSmallestRegionCells = 400;
+constexpr float kWidestPolygon = 5;
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -88,7 +89,22 @@ Owned<rcCompactHeightfield> FindFloors(rcContext& context, const std::vector<Sha
     return floors;
 }
 
+/// The path search measures between the middles of polygons' edges, and goes far astray where those are long. No
+/// polygon spans two kinds of area, so a chequerboard of kinds keeps them small.
+void Chequer(rcCompactHeightfield& floors) {
+    const int square = int(kWidestPolygon / floors.cs) + 1;
+    for (int z = 0; z < floors.height; ++z) {
+        for (int x = 0; x < floors.width; ++x) {
+            const rcCompactCell& cell = floors.cells[x + z * floors.width];
+            for (unsigned span = cell.index; span < unsigned(cell.index + cell.count); ++span)
+                if (floors.areas[span] != RC_NULL_AREA)
+                    floors.areas[span] = std::uint8_t(1 + (x / square + z / square) % 2);
+        }
+    }
+}
+
 Owned<rcPolyMesh> TracePolygons(rcContext& context, rcCompactHeightfield& floors) {
+    Chequer(floors);
     Check(rcBuildRegionsMonotone(&context, floors, 0, kSmallestIslandCells, kSmallestRegionCells));
     const Owned<rcContourSet> contours(rcAllocContourSet(), rcFreeContourSet);
     Check(rcBuildContours(&context, floors, kEdgeError, 0, *contours));

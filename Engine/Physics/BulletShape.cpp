@@ -23,6 +23,14 @@ struct NearestFront final : btTriangleRaycastCallback {
     }
 };
 
+struct TriangleList final : btTriangleCallback {
+    std::vector<Vec3> corners;
+
+    void processTriangle(btVector3* triangle, int, int) override {
+        corners.insert(corners.end(), {FromBullet(triangle[0]), FromBullet(triangle[1]), FromBullet(triangle[2])});
+    }
+};
+
 struct DeepestContact final : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* mover = nullptr;
     float depth = 0;
@@ -40,6 +48,14 @@ struct DeepestContact final : btCollisionWorld::ContactResultCallback {
 
 } // namespace
 
+btDefaultCollisionConstructionInfo SmallPools() {
+    constexpr int kPoolSize = 64;
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = kPoolSize;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = kPoolSize;
+    return pools;
+}
+
 std::shared_ptr<btCollisionShape> ToBullet(const Shape& shape) {
     if (shape.kind == Shape::Kind::Mesh)
         return {shape.mesh, &shape.mesh->Solid()};
@@ -53,7 +69,7 @@ std::shared_ptr<btCollisionShape> ToBullet(const Shape& shape) {
 std::optional<Vec3> Shape::WayOutOf(const Shape& other) const {
     if (!Touches(other.bounds))
         return std::nullopt;
-    static btDefaultCollisionConfiguration configuration;
+    static btDefaultCollisionConfiguration configuration(SmallPools());
     static btCollisionDispatcher dispatcher(&configuration);
     static btDbvtBroadphase broadphase;
     static btCollisionWorld world(&dispatcher, &broadphase, &configuration);
@@ -83,13 +99,19 @@ std::optional<Entry> TriangleMesh::Cast(const Ray& ray, float length) const {
     return nearest.entry;
 }
 
-Vec3 TriangleMesh::ClosestPoint(Vec3 point) const {
-    Vec3 closest = m_corners[0];
+std::vector<Vec3> TriangleMesh::CornersIn(const Bounds& region) const {
+    TriangleList found;
+    m_solid->processAllTriangles(&found, ToBullet(region.min), ToBullet(region.max));
+    return std::move(found.corners);
+}
+
+Vec3 ClosestOnTriangles(const std::vector<Vec3>& corners, Vec3 point) {
+    Vec3 closest = corners[0];
     btVoronoiSimplexSolver solver;
-    for (std::size_t i = 0; i < m_corners.size(); i += 3) {
+    for (std::size_t i = 0; i < corners.size(); i += 3) {
         btSubSimplexClosestResult result;
-        solver.closestPtPointTriangle(ToBullet(point), ToBullet(m_corners[i]), ToBullet(m_corners[i + 1]),
-                                      ToBullet(m_corners[i + 2]), result);
+        solver.closestPtPointTriangle(ToBullet(point), ToBullet(corners[i]), ToBullet(corners[i + 1]),
+                                      ToBullet(corners[i + 2]), result);
         const Vec3 candidate = FromBullet(result.m_closestPointOnSimplex);
         if (glm::distance(candidate, point) < glm::distance(closest, point))
             closest = candidate;

@@ -2,6 +2,7 @@
 
 #include "Engine/Physics/Shape.h"
 
+#include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 
@@ -29,8 +30,13 @@ inline Pose FromBullet(const btTransform& transform) {
     return {FromBullet(transform.getOrigin()), Quat(rotation.w(), rotation.x(), rotation.y(), rotation.z())};
 }
 
+/// Bullet's own pools take megabytes, and a visible pause to set up.
+btDefaultCollisionConstructionInfo SmallPools();
+
 /// To be placed at `shape.pose`.
 std::shared_ptr<btCollisionShape> ToBullet(const Shape& shape);
+
+Vec3 ClosestOnTriangles(const std::vector<Vec3>& corners, Vec3 point);
 
 /// Triangles in world space, indexed for rays and contacts.
 class TriangleMesh {
@@ -42,7 +48,8 @@ public:
     btBvhTriangleMeshShape& Solid() { return *m_solid; }
 
     std::optional<Entry> Cast(const Ray& ray, float length) const;
-    Vec3 ClosestPoint(Vec3 point) const;
+    /// Those of the triangles that may touch the region.
+    std::vector<Vec3> CornersIn(const Bounds& region) const;
 
 private:
     std::vector<Vec3> m_corners;

@@ -100,7 +100,7 @@ private:
     Shape BuildShape() const override;
 };
 
-/// The fronts of a model's triangles. For scenery that boxes cannot describe: it costs more, and should not move.
+/// The fronts of a model's triangles. For scenery that stays where it is: moving it rebuilds its index.
 ///
 ///     "MeshCollider": { "model": "Props/ramp" }
 class MeshCollider final : public Collider {

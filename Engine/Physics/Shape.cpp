@@ -109,12 +109,22 @@ std::optional<Entry> Shape::Cast(const Ray& ray, float length) const {
 
 Vec3 Shape::ClosestPoint(Vec3 point) const {
     if (kind == Kind::Mesh)
-        return mesh->ClosestPoint(point);
+        return ClosestOnTriangles(mesh->Corners(), point);
     const Vec3 local = pose.Inverse() * point;
     if (kind == Kind::Box)
         return pose * glm::clamp(local, -extent, extent);
     const Vec3 core = OnCore(local, halfLength);
     return glm::distance(local, core) <= radius ? point : pose * (core + Normalized(local - core) * radius);
+}
+
+bool Shape::IsNear(Vec3 point, float distance) const {
+    const Bounds region{point - distance, point + distance};
+    if (!Touches(region))
+        return false;
+    if (kind != Kind::Mesh)
+        return glm::distance(ClosestPoint(point), point) < distance;
+    const std::vector<Vec3> corners = mesh->CornersIn(region);
+    return !corners.empty() && glm::distance(ClosestOnTriangles(corners, point), point) < distance;
 }
 
 bool Shape::Touches(const Bounds& region) const {

@@ -42,6 +42,8 @@ struct Shape {
     /// Nothing for a ray that starts inside or on the surface. The direction must be of unit length.
     std::optional<Entry> Cast(const Ray& ray, float length) const;
     Vec3 ClosestPoint(Vec3 point) const;
+    /// Whether the closest point is within `distance`. On a mesh this is much quicker than finding it.
+    bool IsNear(Vec3 point, float distance) const;
     /// Whether the bounds meet.
     bool Touches(const Bounds& region) const;
     /// The shortest move that takes this solid out of another; nothing when they are apart.

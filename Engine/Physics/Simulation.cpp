@@ -1,13 +1,8 @@
 #include "Engine/Physics/SimulationWorld.h"
 
-#include "Engine/Physics/Physics.h"
-#include "Engine/Physics/RigidBody.h"
-#include "Engine/Scene/Node.h"
-
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
 #include <algorithm>
-#include <utility>
 
 namespace Engine {
 namespace {
@@ -20,38 +15,22 @@ constexpr float kAngularDamping = 0.6f;
 /// Slender limbs that spin too readily make the solver shiver.
 constexpr float kLeastGyration = 0.12f;
 constexpr int kSolverPasses = 8;
-constexpr int kPoolSize = 64;
+constexpr float kOverlapCorrection = 0.1f;
+constexpr float kWarmStart = 0.3f;
 /// The share of the way to its target that a pulled body aims to cover in one step.
 constexpr float kPullShare = 0.6f;
 /// The hardest pull, in metres a second squared. It is kept low so that a body's own pose and speed shape its fall.
 constexpr float kStrongestPull = 40;
 
-/// The scenery is gathered this far around the first body, and afresh when that has strayed.
-constexpr float kSceneryReach = 3.5f;
-constexpr float kStrayDistance = 1.5f;
-
-constexpr float kStillSpeed = 0.12f;
-constexpr float kStillSpin = 0.6f;
+constexpr float kStillSpeed = 0.16f;
+constexpr float kStillSpin = 0.9f;
 constexpr float kRestSeconds = 0.2f;
+/// A body wedged against something can shiver for ever. Once it has been down for a while, it is slowed to a stop.
+constexpr float kDownRadius = 0.3f;
+constexpr float kBrakingStart = 1.2f;
+constexpr float kBrakingEnd = 2.2f;
 /// A fall that goes on for this long has missed the ground.
 constexpr float kLongestFall = 8;
-
-btDefaultCollisionConstructionInfo SmallPools() {
-    btDefaultCollisionConstructionInfo pools;
-    pools.m_defaultMaxPersistentManifoldPoolSize = kPoolSize;
-    pools.m_defaultMaxCollisionAlgorithmPoolSize = kPoolSize;
-    return pools;
-}
-
-/// Contacts with a box the size of a map are too inexact to rest on, so only the part around `point` is kept.
-Shape Cropped(const Shape& shape, Vec3 point) {
-    if (shape.kind != Shape::Kind::Box)
-        return shape;
-    const Vec3 local = glm::clamp(shape.pose.Inverse() * point, -shape.extent, shape.extent);
-    const Vec3 low = glm::max(local - kSceneryReach, -shape.extent);
-    const Vec3 high = glm::min(local + kSceneryReach, shape.extent);
-    return Shape::Box({shape.pose * ((low + high) / 2.0f), shape.pose.rotation}, (high - low) / 2.0f);
-}
 
 } // namespace
 
@@ -59,58 +38,37 @@ Simulation::World::World() : configuration(SmallPools()) {
     dynamics.setGravity({0, -kGravity, 0});
     dynamics.setForceUpdateAllAabbs(false);
     dynamics.getSolverInfo().m_numIterations = kSolverPasses;
+    // Overlaps are undone gently, and by moving the bodies rather than by giving them speed: a limb caught in a wall
+    // would thrash otherwise.
+    dynamics.getSolverInfo().m_erp2 = kOverlapCorrection;
+    dynamics.getSolverInfo().m_warmstartingFactor = kWarmStart;
+    dynamics.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
     dynamics.getSimulationIslandManager()->setSplitIslands(false);
 }
 
-void Simulation::World::GatherScenery() {
-    const Vec3 center = FromBullet(bodies.at(0).rigid->getCenterOfMassPosition());
-    if (gatheredAt && glm::distance(center, *gatheredAt) < kStrayDistance)
-        return;
-    gatheredAt = center;
-    for (Obstacle& obstacle : scenery)
-        dynamics.removeCollisionObject(&obstacle.object);
-    scenery.clear();
-
-    for (const auto& collider : Physics::SolidsIn({center - kSceneryReach, center + kSceneryReach}, kSceneryLayers)) {
-        if (collider->Host().GetAbove<RigidBody>())
-            continue;
-        const Shape shape = Cropped(collider->WorldShape(), center);
-        Obstacle& obstacle = scenery.emplace_back();
-        obstacle.collider = collider;
-        obstacle.solid = ToBullet(shape);
-        obstacle.object.setCollisionShape(obstacle.solid.get());
-        obstacle.object.setWorldTransform(ToBullet(shape.pose));
-        obstacle.object.setFriction(1);
-        obstacle.object.setUserIndex(int(scenery.size()) - 1);
-        obstacle.object.setActivationState(ISLAND_SLEEPING);
-        dynamics.addCollisionObject(&obstacle.object);
-    }
-}
-
-std::vector<Simulation::Impact> Simulation::World::NewImpacts() {
-    const std::vector<Impact> before = std::exchange(touching, {});
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-        const btPersistentManifold& contacts = *dispatcher.getManifoldByIndexInternal(i);
-        const btCollisionObject* body = contacts.getBody0();
-        const btCollisionObject* obstacle = contacts.getBody1();
-        if (body->isStaticObject())
-            std::swap(body, obstacle);
-        if (obstacle->isStaticObject() && contacts.getNumContacts() > 0)
-            touching.push_back(
-                {std::size_t(body->getUserIndex()), scenery[std::size_t(obstacle->getUserIndex())].collider});
-    }
-    std::vector<Impact> impacts = touching;
-    std::erase_if(impacts, [&](const Impact& impact) { return std::ranges::count(before, impact) > 0; });
-    return impacts;
-}
-
 void Simulation::World::WatchForRest(float seconds) {
-    const bool still = std::ranges::all_of(bodies, [](const Body& body) {
-        return body.rigid->getLinearVelocity().length() < kStillSpeed &&
-               body.rigid->getAngularVelocity().length() < kStillSpin;
-    });
+    bool still = true;
+    for (Body& body : bodies) {
+        // Not by its velocity: a body being lifted out of the ground has none.
+        const Vec3 position = FromBullet(body.rigid->getCenterOfMassPosition());
+        still = still && glm::distance(position, body.lastPosition) < kStillSpeed * seconds &&
+                body.rigid->getAngularVelocity().length() < kStillSpin;
+        body.lastPosition = position;
+    }
     stillSeconds = still ? stillSeconds + seconds : 0;
+    const Vec3 center = FromBullet(bodies[0].rigid->getCenterOfMassPosition());
+    downSeconds += seconds;
+    if (glm::distance(center, downAt) > kDownRadius) {
+        downAt = center;
+        downSeconds = 0;
+    }
     age += seconds;
+
+    const float kept = std::clamp((kBrakingEnd - downSeconds) / (kBrakingEnd - kBrakingStart), 0.0f, 1.0f);
+    for (Body& body : bodies) {
+        body.rigid->setLinearVelocity(body.rigid->getLinearVelocity() * kept);
+        body.rigid->setAngularVelocity(body.rigid->getAngularVelocity() * kept);
+    }
 }
 
 Simulation::Simulation() : m_world(std::make_unique<World>()) {}
@@ -148,6 +106,7 @@ void Simulation::Pull(std::size_t body, const Pose& target, float firmness, floa
     const Quat turn = wanted.rotation * glm::conjugate(now.rotation);
     const Vec3 spin = Vec3(turn.x, turn.y, turn.z) * (turn.w < 0 ? -2.0f : 2.0f);
 
+    m_world->downSeconds = 0;
     const float rate = kPullShare / seconds;
     const Vec3 change = (wanted.position - now.position) * rate - FromBullet(rigid.getLinearVelocity());
     const float push = std::min(glm::length(change), kStrongestPull * seconds) * firmness;
@@ -168,7 +127,7 @@ Pose Simulation::PoseOf(std::size_t body) const {
 }
 
 bool Simulation::HasSettled() const {
-    return m_world->stillSeconds >= kRestSeconds || m_world->age >= kLongestFall;
+    return m_world->stillSeconds >= kRestSeconds || m_world->downSeconds >= kBrakingEnd || m_world->age >= kLongestFall;
 }
 
 } // namespace Engine

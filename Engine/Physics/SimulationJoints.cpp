@@ -15,6 +15,8 @@ constexpr float kStrengthPerKilogram = 12;
 constexpr float kJointFriction = 0.025f;
 /// How fast a muscle closes the angle to its target, per second.
 constexpr float kFlexRate = 15;
+/// The share of a joint's error that one step mends. More, and a body that scenery holds out of joint shakes.
+constexpr float kJointCorrection = 0.06f;
 /// Radians a second.
 constexpr float kTighteningRate = 2;
 
@@ -42,6 +44,8 @@ void Simulation::AddJoint(std::size_t body, std::size_t parent, Quat rest, Vec3 
         const float angle = joint.constraint->getAngle(axis);
         joint.constraint->setLimit(kFirstTurn + axis, std::min(joint.lower[axis], angle),
                                    std::max(joint.upper[axis], angle));
+        joint.constraint->setParam(BT_CONSTRAINT_STOP_ERP, kJointCorrection, axis);
+        joint.constraint->setParam(BT_CONSTRAINT_STOP_ERP, kJointCorrection, kFirstTurn + axis);
         joint.constraint->enableMotor(kFirstTurn + axis, joint.lower[axis] < joint.upper[axis]);
     }
     m_world->dynamics.addConstraint(joint.constraint.get(), true);

@@ -29,6 +29,7 @@ struct Simulation::World {
         std::shared_ptr<btCollisionShape> solid;
         std::unique_ptr<btRigidBody> rigid;
         std::optional<Joint> joint;
+        Vec3 lastPosition;
     };
 
     struct Obstacle {
@@ -40,6 +41,7 @@ struct Simulation::World {
     World();
 
     void GatherScenery();
+    void AddObstacle(Ref<Collider> collider, std::shared_ptr<btCollisionShape> solid, const Pose& pose);
     void TightenLimits(float seconds);
     std::vector<Impact> NewImpacts();
     void WatchForRest(float seconds);
@@ -58,6 +60,9 @@ struct Simulation::World {
     std::vector<Impact> touching;
     float age = 0;
     float stillSeconds = 0;
+    /// Where the first body has stayed, more or less, for `downSeconds`.
+    Vec3 downAt;
+    float downSeconds = 0;
 };
 
 } // namespace Engine

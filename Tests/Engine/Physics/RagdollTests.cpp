@@ -95,7 +95,11 @@ TEST(Ragdolls, AZombieWalksRoundAnObstacleARayFindsItsHeadAndItComesToRest) {
 }
 
 TEST(Ragdolls, FallsFromAnyPoseAndPlaceEndOnTheGround) {
-    AddGround();
+    // A map's ground is a few huge triangles with nothing behind them.
+    Model ground;
+    ground.meshes = {
+        {"ground", {{{-300, 0, -300}}, {{-300, 0, 300}}, {{300, 0, 300}}, {{300, 0, -300}}}, {0, 1, 2, 0, 2, 3}}};
+    Node::Create()->Add<MeshCollider>()->model = ground;
     AddBlock({19, 0, -2}, {21, 0.85f, -0.35f});
     AddBlock({39, 0, -0.2f}, {41, 9, 0.2f});
     const struct {
