@@ -22,7 +22,7 @@ TEST(GunTemplates, TheMuzzleIsAtTheEndOfTheBarrel) {
 class AimingHero : public testing::TestWithParam<int> {};
 
 TEST_P(AimingHero, NeitherBodyNorCoverIsInTheLineOfFire) {
-    constexpr float kCameraDistance = 4, kTargetDistance = 12;
+    constexpr float kCameraDistance = 4.5f, kTargetDistance = 12;
     constexpr LayerMask kSceneryAndBodies = 1 << 0 | 1 << 9;
     const Vec3 inOpenSky(0, 500, 0);
     OpenGame();

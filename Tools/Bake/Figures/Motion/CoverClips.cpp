@@ -66,7 +66,7 @@ Pose Kneeling() {
 }
 
 Shelter BehindBarrier() {
-    const Pose waiting = Kneeling().Nudge({}, {}, {0, -34, 0}).Placed({0, 0, 0.04f}, 55);
+    const Pose waiting = Kneeling().Nudge({}, {}, {0, -34, 0}).Placed({-0.14f, 0, 0.04f}, 55);
     return {"barrier", waiting, waiting.Nudge({0, 0.07f, 0.02f}, {-8, 0, 0}, {4, -22, 0})};
 }
 
