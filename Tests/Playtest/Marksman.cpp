@@ -21,9 +21,11 @@ constexpr float kLookTolerance = 1;
 constexpr float kMaxLookSeconds = 1;
 /// The furthest that it is worth turning with the gun up, in degrees; an automatic gun fires all the way.
 constexpr float kMaxAimedTurn = 20;
-constexpr float kMaxFiringTurn = 8;
-/// A shot is taken when the crosshair is within this many metres of where the player wants it, or patience runs out.
-constexpr float kOnTarget = 0.1f;
+constexpr float kMaxFiringTurn = 4;
+/// A shot is taken once the crosshair has been near where the player wants it (in metres) for a moment, or when
+/// patience runs out.
+constexpr float kOnTarget = 0.15f;
+constexpr float kSteadySeconds = 0.15f;
 constexpr float kMaxAimSeconds = 1.2f;
 constexpr float kMaxBurstSeconds = 2.5f;
 /// How long the hand keeps to one error during a burst.
@@ -152,10 +154,13 @@ void Marksman::Track(const Target& target) {
     Vec2 error = DrawError();
     Vec3 before = target.Point();
     Vec3 velocity{0};
+    float steadySeconds = 0;
 
     while (Step() && Hub().isDragStart && target.Stands() && m_run.Seconds() < end && IsOnScreen(m_finger.Position())) {
         const Vec3 point = target.Point();
-        if (!isAutomatic && Hero().isShootState && Miss(point, error) < kOnTarget)
+        const bool isOnTarget = Hero().isShootState && Miss(point, error) < kOnTarget;
+        steadySeconds += isOnTarget ? Time::RealDelta() : 0;
+        if (!isAutomatic && isOnTarget && steadySeconds >= kSteadySeconds)
             return;
         if (isAutomatic && m_run.Seconds() > wobbleTime + kWobbleSeconds) {
             if (!target.IsInSight() || target.IsShieldedFromMuzzle())

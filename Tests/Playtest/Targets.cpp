@@ -108,11 +108,11 @@ bool Target::IsInSight() const {
     const Vec3 anchor = Hero().cameraPoint->Position();
     if (SceneryBetween(anchor, point, part->Host()))
         return false;
-    // The crosshair would rest on a civilian or a corpse in front, and the bullet go wide from there.
+    // Whoever stands in front would take the bullet instead, or draw the aim short.
     const auto hit =
         Physics::CastRay({anchor, point - anchor}, glm::distance(anchor, point), MaskOf(SpriteLayerEnum::Ragdoll));
     const Ref<RagdollColloder> link = hit ? hit->collider->Host().Get<RagdollColloder>() : nullptr;
-    return !link || !link->baseData || (link->baseData->type == ActorKind::kEnemy && !link->baseData->isDie);
+    return !link || !link->baseData || link->baseData == enemy;
 }
 
 bool Target::IsShieldedFromMuzzle() const {

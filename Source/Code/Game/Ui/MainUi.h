@@ -120,6 +120,8 @@ public:
     /// Brings the kill meter up to date, by one level at most; a full meter offers a perk.
     void SetEnergy();
     void ShowReloadUi(float ttt);
+    /// Puts the crosshair back in place of the reload ring.
+    void EndReloadUi();
     void ShowKulou();
     void ShowTime(int _time);
     /// Starts or rewinds the crosshair's firing animation.
@@ -164,7 +166,6 @@ private:
     void ResetHints();
     void ResetKillMeter();
     void ShowHurt(int kind);
-    void EndReloadUi();
     void Scene_Baotou();
 
     void OnGameClickBtn(Ref<Node> go, const PointerEvent& eventData, const std::any& parameter);

@@ -211,8 +211,8 @@ void SceneData::FlyCameraTo(Ref<Node> go) {
         .OnRealTime()
         .OnComplete({this, [] { Time::SetScale(1); }});
 
-    // The camera has left the gun behind, so it leaves the scope too.
-    if (player->isMiaoZhunJing && player->isShootState)
+    // The camera leaves the gun behind, and with it the scope and the zoom.
+    if (CameraManager::instance().MainCamera()->fieldOfView < kFinishFieldOfView)
         InputManager::instance().SetCamera(true, kFinishFieldOfView, kFinishFlightSeconds * kFinishTimeScale);
 }
 

@@ -21,6 +21,8 @@ void PlayerReloadState::Exit() {
     if (hero.isReloadState) {
         hero.isReloadState = false;
         hero.isReloadStateBtn = true;
+        // The ring would otherwise run on, and promise a full magazine.
+        Hub().EndReloadUi();
     }
 }
 
