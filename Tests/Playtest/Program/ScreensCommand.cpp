@@ -9,8 +9,10 @@
 #include "Source/Code/Game/Ui/ChengJiuPanel.h"
 #include "Source/Code/Game/Ui/KaiShiPanel.h"
 #include "Source/Code/Game/Ui/MainUi.h"
+#include "Source/Code/Game/Ui/RenWuPanel.h"
 #include "Source/Code/Game/Ui/SettingPanel.h"
 #include "Source/Code/Game/Ui/ShengJiPanel.h"
+#include "Source/Code/Game/Ui/WuQiPanel.h"
 #include "Source/ceshi.h"
 #include "Tests/Playtest/Menus.h"
 #include "Tests/Playtest/Player.h"
@@ -134,6 +136,15 @@ private:
         PhotographSettled(name);
     }
 
+    /// Buys the second item, and looks at the last and dearest.
+    void Browse(const std::string& name, const ShopPanel& shop) {
+        m_finger.Tap(shop.wuQiItemInfoList.at(1)->Host());
+        m_finger.Tap(shop.buyButton->Host());
+        PhotographSettled(name + "-bought");
+        m_finger.Tap(shop.wuQiItemInfoList.back()->Host());
+        PhotographSettled(name + "-locked");
+    }
+
     void Shops() {
         Menus::SkipTo(kVeteranLevel, false);
         GameData::instance().SetHuoBi(GameConfig::huoBI_jinBi, kVeteranCoins);
@@ -143,7 +154,12 @@ private:
         Overlay("upgrade", *hub.kaishiInfo->ShengJiBtn, *hub.shengJiPanel->closeBtn);
         Overlay("achievements", *hub.kaishiInfo->chengJiuBtn, *hub.chengJiuPanel->closeBtn);
         Tab("weapons", *hub.wuQiMenuInfo);
+        m_finger.Tap(*hub.wuQiPanel->shouQiangMenu);
+        PhotographSettled("pistols");
+        m_finger.Tap(*hub.wuQiPanel->juJiQiangMenu);
+        Browse("snipers", *hub.wuQiPanel);
         Tab("heroes", *hub.jueSeMenuInfo);
+        Browse("heroes", *hub.renWuPanel);
         Tab("waves", *hub.roguelikeInfo);
     }
 

@@ -122,16 +122,14 @@ void ShopPanel::ShowPreview(const ItemJsonData& row) {
 }
 
 void ShopPanel::Upgrade() {
-    if (info->IsMaxLevel())
+    if (info->IsMaxLevel() || info->useQiangLevel >= GameConfig::maxQiangLevel)
         Log::Error("当前已经最大等级");
     else
         Acquire({info->id, info->level + 1, true}, info->shengJiType, info->shengJiCount, "升级金币不足");
 }
 
 void ShopPanel::Buy() {
-    // Two fingers on the button click it twice.
-    if (!info->isHave)
-        Acquire({info->id, 1, true}, info->gouMaiType, info->gouMaiCount, "购买金币不足");
+    Acquire({info->id, 1, true}, info->gouMaiType, info->gouMaiCount, "购买金币不足");
 }
 
 void ShopPanel::Equip() {

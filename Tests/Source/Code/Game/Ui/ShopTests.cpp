@@ -1,3 +1,4 @@
+#include "Engine/Input/Input.h"
 #include "Engine/Resources/Resources.h"
 #include "Source/Code/Frame/Json/JsonManager.h"
 #include "Source/Code/Game/GameData/Price.h"
@@ -121,6 +122,24 @@ TEST(ShopTest, OneCoinShortIsRefusedAndTheExactPriceIsEnough) {
     EXPECT_EQ(log.Count("replacedStr=301_1_1#302_1_1#303_1_0"), 1);
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(SaveStore::LoadText(EDATA::ShouQiang_Use_Id_Level), "302_1");
+}
+
+TEST(ShopTest, TwoFingersNeitherBuyTwiceNorUpgradeWhatIsNotOwned) {
+    UseSmallGunTable();
+    OpenGameWithCoins(500);
+    WuQiPanel& shop = OpenPistols();
+    const auto tapWhileHolding = [](const Component& tapped, const Component& held) {
+        const Vec2 heldPixel = PixelOf(held.Host());
+        Input::Push({Touch::Phase::Down, heldPixel, 1});
+        Tap(tapped);
+        Input::Push({Touch::Phase::Up, heldPixel, 1});
+        RunFrames();
+    };
+    tapWhileHolding(*shop.wuQiItemInfoList.at(1), *shop.WeaponUpgradeButton);
+    EXPECT_EQ(Coins(), 500);
+    tapWhileHolding(*shop.buyButton, *shop.buyButton);
+    EXPECT_EQ(Coins(), 450);
+    EXPECT_EQ(SaveStore::LoadText(EDATA::shouQiangAll_Level), "301_1_1#302_1_1#303_1_0");
 }
 
 TEST(ShopTest, GoldBricksBuyAGunWithoutAModelPastAnEntryWhoseRowIsGone) {
