@@ -160,9 +160,9 @@ Model Marshal() {
         .Front(kBrass, Oval({-0.125f, 1.08f}, Vec2(-0.055f), 3), 2)
         .Back(kTop.Darker(0.5f), {{-0.035f, 0.6f}, {0.035f, 0.6f}, {0, 0.86f}})
         .Back(kTop.Darker(0.78f), {{-0.3f, 1.29f}, {-0.3f, 1.14f}, {0, 1.05f}, {0.3f, 1.14f}, {0.3f, 1.29f}})
-        .Back(hat, Bar({0, 1.0f}, {0.7f, 0.085f}, -42), 2);
+        .Back(hat, {{-0.3f, 1.29f}, {-0.3f, 1.2f}, {0.12f, 0.92f}, {0.27f, 0.92f}}, 2);
     for (const float along : {-0.12f, -0.06f, 0.0f, 0.06f, 0.12f}) {
-        const Vec3 at(0.74f * along, 1.0f - 0.67f * along, -0.17f), half(0.03f, 0.034f, 0);
+        const Vec3 at(0.83f * along - 0.03f, 1.07f - 0.55f * along, -0.175f), half(0.025f, 0.037f, 0);
         With(mesh, kBrass).Cylinder(at - half, at + half, 0.02f, 0.016f, 4);
     }
     AddRuff(mesh, scarf, 0.19f);
@@ -176,7 +176,11 @@ Model Marshal() {
         mesh.Cylinder({0, 0.125f, 0.205f}, {0.08f, 0.105f, 0.21f}, 0.025f, 0.042f, 5, false);
         mesh.Cylinder({0.075f, 0.108f, 0.21f}, {0.16f, 0.03f, 0.2f}, 0.042f, 0, 5, false);
     });
-    AddBrim(mesh, hat, 0.38f, 1.55f, 0.09f);
+    // Rolled up at the sides, which also keeps it out of a scope.
+    {
+        const auto scope = mesh.Push({}, {}, {0.86f, 1, 1});
+        AddBrim(mesh, hat, 0.38f, 1.8f, 0.08f);
+    }
     With(mesh, hat).Loft({HeadRing(0.37f, 1.1f), HeadRing(0.56f, 0.85f), HeadRing(0.6f, 0.62f), HeadRing(0.56f, 0)},
                          false, false);
     With(mesh, kBrass).Loft({HeadRing(0.4f, 1.085f), HeadRing(0.44f, 1.03f)}, false, false);

@@ -43,7 +43,7 @@ Pose Proud(float phase) {
                           .Hips({0.02f + 0.012f * Wave(phase), 0.725f, 0}, {0, -8, 3})
                           .Chest({-4, 0, -5})
                           .Head({1, 8 + 9 * Wave(phase + 0.1f), 3})
-                          .Gun({0.43f, 0.2f, 0.2f}, {-72, 55, 0})
+                          .Gun({0.47f, 0.17f, 0.2f}, {-70, 105, 0})
                           .Hand(kLeftSide, {0.04f, -0.35f, 0.04f}, {0, 0, -20})
                           .Elbows({1, -0.7f, -0.5f})
                           .Foot(kLeftSide, {-0.2f, 0, 0.06f}, -22)

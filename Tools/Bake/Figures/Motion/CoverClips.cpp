@@ -29,7 +29,7 @@ Pose Aiming(float yaw) {
     return Pose()
         .Hips({-0.04f, 0.59f, -0.06f}, {11, 26, 0})
         .Chest({5, 13, 2})
-        .Head({-11, -36, -9})
+        .Head({-11, -36, 5})
         .GunAt({0.32f, 1.01f, 0.31f}, {-4, 0, 0})
         .Elbows({0.8f, -1, -0.2f})
         .Splay(0.3f)
