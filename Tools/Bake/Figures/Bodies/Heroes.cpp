@@ -183,7 +183,7 @@ Model Marshal() {
     }
     With(mesh, hat).Loft({HeadRing(0.37f, 1.1f), HeadRing(0.56f, 0.85f), HeadRing(0.6f, 0.62f), HeadRing(0.56f, 0)},
                          false, false);
-    With(mesh, kBrass).Loft({HeadRing(0.4f, 1.085f), HeadRing(0.44f, 1.03f)}, false, false);
+    With(mesh, kBrass).Loft({HeadRing(0.445f, 1.025f), HeadRing(0.485f, 0.97f)}, false, false);
     return FinishFigure(mesh, 0xE8AC84, 0xB5763C, 0x2E3446);
 }
 
