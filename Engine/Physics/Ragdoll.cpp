@@ -4,6 +4,7 @@
 #include "Engine/Scene/Fields.h"
 #include "Engine/Scene/Log.h"
 #include "Engine/Scene/Node.h"
+#include "Engine/Scene/Time.h"
 
 #include <algorithm>
 
@@ -43,7 +44,7 @@ void Ragdoll::OnEnable() {
 
 void Ragdoll::OnDisable() {
     PhysicsWorld::Get().Remove(*this);
-    StopFall();
+    m_simulation.reset();
 }
 
 void Ragdoll::FindLimbs() {
@@ -82,10 +83,16 @@ Pose Ragdoll::InWorld(const Pose& bonePose) const {
     return {animator->Host().ToWorld(bonePose.position), animator->Host().Rotation() * bonePose.rotation};
 }
 
+Pose Ragdoll::PoseOf(const Limb& limb) const {
+    if (!m_fallen)
+        return InWorld(animator->AnimatedBones()[limb.bone]);
+    return m_simulation ? Blend(limb.previous, limb.latest, Time::StepBlend()) : limb.latest;
+}
+
 void Ragdoll::PlaceLimb(std::size_t index) const {
     if (!animator)
         return;
-    const Pose pose = InWorld(animator->Bones()[m_limbs[index].bone]);
+    const Pose pose = PoseOf(m_limbs[index]);
     Node& node = m_limbs[index].part->Host();
     node.SetPosition(pose.position);
     node.SetRotation(pose.rotation);
@@ -99,11 +106,12 @@ void Ragdoll::CollectNear(const Ray& ray, float length, std::vector<Collider*>& 
     if (!PassesNear(ray, length, m_fallen ? m_limbs[0].latest.position : figure.Position(), kFigureReach * scale))
         return;
 
-    const auto bones = animator->Bones();
-    for (const Limb& limb : m_limbs)
-        if (PassesNear(ray, length, figure.ToWorld(bones[limb.bone].position), limb.reach * scale) && limb.collider &&
-            limb.collider->IsLive())
+    const auto bones = m_fallen ? std::span<const Pose>() : animator->AnimatedBones();
+    for (const Limb& limb : m_limbs) {
+        const Vec3 joint = m_fallen ? PoseOf(limb).position : figure.ToWorld(bones[limb.bone].position);
+        if (PassesNear(ray, length, joint, limb.reach * scale) && limb.collider && limb.collider->IsLive())
             found.push_back(limb.collider.Get());
+    }
 }
 
 } // namespace Engine

@@ -59,6 +59,8 @@ private:
     void FindLimbs();
     int LimbOn(int bone) const;
     Pose InWorld(const Pose& bonePose) const;
+    /// In the world: as simulated once the body has fallen, as animated before.
+    Pose PoseOf(const Limb& limb) const;
     void PlaceLimb(std::size_t index) const;
     /// Adds the live colliders that a ray could hit.
     void CollectNear(const Ray& ray, float length, std::vector<Collider*>& found) const;
@@ -67,7 +69,6 @@ private:
     void TrackVelocity();
     void StartFall();
     void FollowClips(float seconds);
-    void StopFall();
 
     std::vector<Limb> m_limbs;
     std::unique_ptr<Simulation> m_simulation;

@@ -23,10 +23,8 @@ Quat RestRotation(const Model& model, std::size_t bone) {
 void Ragdoll::Step(float seconds) {
     if (mappingWeight <= 0) {
         TrackVelocity();
-        if (m_fallen) {
-            StopFall();
-            m_fallen = false;
-        }
+        m_simulation.reset();
+        m_fallen = false;
         return;
     }
     if (!animator || m_limbs.empty())
@@ -43,7 +41,7 @@ void Ragdoll::Step(float seconds) {
         m_limbs[i].latest = m_simulation->PoseOf(i);
     }
     if (state == State::Dead && m_simulation->HasSettled())
-        StopFall();
+        m_simulation.reset();
     for (const auto& [limb, scenery] : impacts)
         if (const Ref<RagdollPart> part = m_limbs[limb].part)
             part->onCollision(scenery);
@@ -62,20 +60,20 @@ void Ragdoll::TrackVelocity() {
 }
 
 void Ragdoll::StartFall() {
-    m_simulation = std::make_unique<Simulation>();
+    auto simulation = std::make_unique<Simulation>();
     for (std::size_t i = 0; i < m_limbs.size(); ++i) {
         const Limb& limb = m_limbs[i];
-        m_simulation->AddBody(limb.collider->WorldShape(), InWorld(animator->Bones()[limb.bone]), limb.part->mass,
-                              m_velocity);
+        simulation->AddBody(limb.collider->WorldShape(), PoseOf(limb), limb.part->mass, m_velocity);
         if (limb.parent < 0)
             continue;
         const auto parent = std::size_t(limb.parent);
         const Quat rest = glm::conjugate(RestRotation(*animator->model, m_limbs[parent].bone)) *
                           RestRotation(*animator->model, limb.bone);
-        m_simulation->AddJoint(i, parent, rest, limb.part->minAngles, limb.part->maxAngles);
+        simulation->AddJoint(i, parent, rest, limb.part->minAngles, limb.part->maxAngles);
     }
-    for (std::size_t i = 0; i < m_limbs.size(); ++i)
-        m_limbs[i].previous = m_limbs[i].latest = m_simulation->PoseOf(i);
+    for (Limb& limb : m_limbs)
+        limb.previous = limb.latest = PoseOf(limb);
+    m_simulation = std::move(simulation);
     m_fallen = true;
     m_velocity = Vec3(0);
     animator->SetDriver(Ref<const PoseDriver>(this, Id()));
@@ -96,12 +94,6 @@ void Ragdoll::FollowClips(float seconds) {
     }
 }
 
-void Ragdoll::StopFall() {
-    m_simulation.reset();
-    for (Limb& limb : m_limbs)
-        limb.previous = limb.latest;
-}
-
 void Ragdoll::Drive(std::span<Pose> pose) const {
     if (!m_fallen || mappingWeight <= 0)
         return;
@@ -117,7 +109,7 @@ void Ragdoll::Drive(std::span<Pose> pose) const {
             pose[bone] = pose[std::size_t(parent)] * (animated[std::size_t(parent)].Inverse() * animated[bone]);
         if (limb == m_limbs.end() || limb->bone != bone)
             continue;
-        const Pose body = m_simulation ? Blend(limb->previous, limb->latest, Time::StepBlend()) : limb->latest;
+        const Pose body = PoseOf(*limb);
         pose[bone].rotation = Blend(animated[bone].rotation, toFigure * body.rotation, weight);
         if (limb->parent < 0)
             pose[bone].position = Blend(animated[bone].position, figure.ToLocal(body.position), weight);

@@ -35,7 +35,8 @@ std::vector<Vec3> CroppedPolygon(std::vector<Vec3> polygon) {
     for (const Vec3& outward : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
         const std::vector<Vec3> whole = std::exchange(polygon, {});
         for (std::size_t i = 0; i < whole.size(); ++i) {
-            const Vec3 from = whole[i], to = whole[(i + 1) % whole.size()];
+            const Vec3& from = whole[i];
+            const Vec3& to = whole[(i + 1) % whole.size()];
             const float fromExcess = glm::dot(from, outward) - kSceneryReach;
             const float toExcess = glm::dot(to, outward) - kSceneryReach;
             if (fromExcess <= 0)
