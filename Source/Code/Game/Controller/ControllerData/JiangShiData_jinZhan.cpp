@@ -56,6 +56,9 @@ void JiangShiData_jinZhan::AddStateMachine() {
         const bool runs = modelInfo.aiType == EnemyKind::kRunner;
         moveAnimatorSpeed = runs ? kRunnerClipSpeed : Random().Float(kSlowestShamble, kFastestShamble);
         moveSpeed = runs ? kRunnerSpeed : moveAnimatorSpeed;
+        // A shamble cannot cover the ground at a runner's pace without sliding.
+        if (runs && nac->move_2)
+            nac->move = nac->move_2;
         if (ai)
             ai->maxSpeed = moveSpeed;
         aiType = Host().Add<JiangShiData_jinZhan_AI_1>();
