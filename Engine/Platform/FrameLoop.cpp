@@ -19,6 +19,18 @@
 
 namespace Engine::FrameLoop {
 
+namespace {
+
+void DrawWorld() {
+    const int quality = Device::Display().qualityLevel;
+    if (quality >= Device::kFineQuality)
+        Renderer::DrawWorld(Smoothing::Multisample);
+    else
+        Renderer::DrawWorld(quality >= Device::kSmoothQuality ? Smoothing::Filter : Smoothing::None);
+}
+
+} // namespace
+
 void Start(std::uint64_t seed) {
     Random() = RandomStream(seed);
     RegisterComponent<TweenPlayer>("TweenPlayer");
@@ -52,11 +64,8 @@ void Update(float realSeconds) {
 }
 
 void Draw() {
-    const int quality = Device::Display().qualityLevel;
-    Renderer::DrawWorld(quality >= Device::kFineQuality     ? Smoothing::Multisample
-                        : quality >= Device::kSmoothQuality ? Smoothing::Filter
-                                                            : Smoothing::None);
-    Ui::Draw();
+    Renderer::ResetStats();
+    Ui::Draw(DrawWorld);
 }
 
 void Finish() {

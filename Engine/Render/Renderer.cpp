@@ -90,7 +90,6 @@ void DrawWorld(Smoothing smoothing) {
     if (std::exchange(warmedFor, smoothing) != smoothing)
         WarmUp(target);
 
-    Gl::Tally() = {};
     target.Begin(Atmosphere::Current().horizon.ToVec4());
     if (const Ref<Camera> camera = Camera::Main()) {
         DrawList list = Gather(*camera);
@@ -105,6 +104,10 @@ void DrawWorld(Smoothing smoothing) {
 
 DrawStats Stats() {
     return Gl::Tally();
+}
+
+void ResetStats() {
+    Gl::Tally() = {};
 }
 
 } // namespace Engine::Renderer

@@ -38,7 +38,7 @@ void Register();
 /// For the frame loop: the camera rig, particles, trails and fragments.
 void Update();
 
-/// Begins a picture: fills the screen with what the main camera sees. It leaves the screen bound for the interface.
+/// Fills the screen with what the main camera sees. It leaves the screen bound for the interface.
 void DrawWorld(Smoothing smoothing);
 
 /// Draws the models on the showcase layer below `stage` over a rectangle of the screen (pixels), in studio light. The
@@ -46,7 +46,8 @@ void DrawWorld(Smoothing smoothing);
 /// state, and leaves the screen bound with no depth test and no culling.
 void DrawShowcase(const Node& stage, const Framing& framing, Vec2 bottomLeft, Vec2 size, float opacity = 1);
 
-/// What was drawn since DrawWorld began, the interface included.
+/// What was drawn since the last reset, which the frame loop makes before each picture; the interface included.
 DrawStats Stats();
+void ResetStats();
 
 } // namespace Engine::Renderer

@@ -4,6 +4,7 @@
 #include "Engine/Ui/ModelView.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -38,6 +39,14 @@ std::array<std::uint8_t, 4> Premultiplied(Color color) {
     return {std::uint8_t(bytes.r), std::uint8_t(bytes.g), std::uint8_t(bytes.b), std::uint8_t(bytes.a)};
 }
 
+bool FillsScreen(const std::array<Batch::Corner, 4>& corners, const Box& clip) {
+    const Box seen = clip.Within({corners[0].position, corners[2].position});
+    const bool isUpright =
+        corners[0].position.y == corners[1].position.y || corners[0].position.x == corners[1].position.x;
+    return isUpright && glm::round(seen.min) == Vec2(0) &&
+           glm::round(seen.max) == Vec2(Screen::Width(), Screen::Height());
+}
+
 } // namespace
 
 Batch::Batch()
@@ -50,9 +59,14 @@ void Batch::Clear() {
     m_vertices.clear();
     m_indices.clear();
     m_runs.clear();
+    m_coversScreen = false;
 }
 
 void Batch::AddQuad(const std::array<Corner, 4>& corners, Color color, Mode mode, const Box& clip) {
+    if (mode == Mode::Opaque && FillsScreen(corners, clip)) {
+        Clear();
+        m_coversScreen = true;
+    }
     if (m_runs.empty() || m_runs.back().models || m_runs.back().mode != mode || m_runs.back().area != clip)
         m_runs.push_back({mode, clip, m_indices.size()});
 
@@ -70,6 +84,11 @@ void Batch::AddModels(const ModelView& view, const Box& area) {
 }
 
 void Batch::Draw(const Atlas& atlas) {
+    // An empty quad in each mode has the driver compile them all now, and not in the middle of a battle.
+    if (!std::exchange(m_warmedUp, true))
+        for (const Mode mode : {Mode::Textured, Mode::Plain, Mode::Opaque})
+            AddQuad({}, Color(), mode, {Vec2(0), Vec2(1)});
+
     const Vec2 toClipSpace = 2.0f / Vec2(Screen::Width(), Screen::Height());
     for (Vertex& vertex : m_vertices)
         vertex.position = vertex.position * toClipSpace - 1.0f;

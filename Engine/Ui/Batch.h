@@ -26,6 +26,8 @@ public:
     void AddQuad(const std::array<Corner, 4>& corners, Color color, Mode mode, const Box& clip);
     /// The view must live until Draw.
     void AddModels(const ModelView& view, const Box& area);
+    /// Whether one opaque quad hides everything behind the interface.
+    bool CoversScreen() const { return m_coversScreen; }
     void Draw(const Atlas& atlas);
 
 private:
@@ -49,6 +51,8 @@ private:
     std::vector<Vertex> m_vertices;
     std::vector<std::uint32_t> m_indices;
     std::vector<Run> m_runs;
+    bool m_coversScreen = false;
+    bool m_warmedUp = false;
 };
 
 } // namespace Engine

@@ -15,6 +15,7 @@ Ref<Node> HitTest(Vec2 pixel);
 void Register();
 void DispatchInput();
 void LayOut();
-void Draw();
+/// Calls `drawBackground` first, unless the interface would hide all of it.
+void Draw(void (*drawBackground)());
 
 } // namespace Engine::Ui

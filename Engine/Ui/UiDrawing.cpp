@@ -87,7 +87,7 @@ void PaintAll(Painter& painter) {
 
 } // namespace
 
-void Draw() {
+void Draw(void (*drawBackground)()) {
     static Painter painter;
     PaintAll(painter);
     // Pictures of screens and sizes long gone have filled the atlas: start afresh with what this frame needs.
@@ -95,6 +95,8 @@ void Draw() {
         painter.atlas.Clear();
         PaintAll(painter);
     }
+    if (!painter.batch.CoversScreen())
+        drawBackground();
     painter.batch.Draw(painter.atlas);
 }
 

@@ -65,7 +65,7 @@ Picture Take(const Shot& shot) {
     camera.Host().SetAngles({shot.pitch, shot.yaw, 0});
     camera.fieldOfView = shot.fieldOfView;
     Light::Sun()->Host().SetAngles({kSunPitch, shot.yaw, 0});
-    Renderer::DrawWorld(Smoothing::Multisample);
+    FrameLoop::Draw();
     return Offscreen::Capture();
 }
 
@@ -100,6 +100,7 @@ Picture Sheet(const std::vector<Picture>& pictures, std::size_t columns) {
 
 bool Run(Options options) {
     FrameLoop::Start(1);
+    Device::Display().qualityLevel = Device::kFineQuality;
     RegisterGameComponents();
     Resources::Mount(Device::ResourceFolder());
     Node::Create("Camera")->Add<Camera>();

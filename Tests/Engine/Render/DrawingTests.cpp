@@ -138,6 +138,7 @@ TEST_F(WorldDrawing, SunFogAndMaterialsColourWhatIsDrawn) {
 
 TEST_F(WorldDrawing, WhatIsOutOfViewCostsNothingAndLayerFiveShowsOnlyInAShowcase) {
     Draw();
+    Draw();
     const DrawStats empty = Renderer::Stats();
     Model& square = Square(kRed);
     for (const Vec3& position : {Vec3(9, 0, 0), Vec3(0, -12, 0), Vec3(0, 0, -12), Vec3(8, 0, 0)})
@@ -156,6 +157,28 @@ TEST_F(WorldDrawing, WhatIsOutOfViewCostsNothingAndLayerFiveShowsOnlyInAShowcase
     m_picture = Offscreen::Capture();
     EXPECT_TRUE(Shows(-4.8f, -5.2f, kGreen));
     EXPECT_TRUE(Shows(-5.2f, -6, kBackground));
+}
+
+TEST_F(WorldDrawing, TheWorldIsLeftOutOnlyBehindAPageThatHidesAllOfIt) {
+    Place(Square(kRed), {7, 0, 0});
+    const struct {
+        const char* name;
+        const char* page;
+        Color corner;
+        bool hidden;
+    } cases[] = {
+        {"Clear", R"("Rect": {"anchor": "stretch"}, "Image": {"color": "#0000FF80"})", {0.5f, 0, 0.5f}, false},
+        {"Narrow", R"("Rect": {"size": [600, 2000]}, "Image": {"color": "#0000FF"})", kRed, false},
+        {"Whole", R"("Rect": {"anchor": "stretch"}, "Image": {"color": "#0000FF"})", kBlue, true},
+    };
+    for (const auto& [name, page, corner, hidden] : cases) {
+        AddResource(Concat(name, ".json"), Concat(R"({"Canvas": {}, "children": [{)", page, "}]}"));
+        const Ref<Node> canvas = Resources::Spawn(name);
+        Draw();
+        EXPECT_TRUE(Shows(7, 0, corner)) << name;
+        EXPECT_EQ(Renderer::Stats().drawCalls == 1, hidden) << name;
+        canvas->Destroy();
+    }
 }
 
 TEST_F(WorldDrawing, ParticlesLieBehindWhatIsNearerHoweverMuchTheyCover) {

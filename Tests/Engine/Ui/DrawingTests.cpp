@@ -90,6 +90,8 @@ TEST_F(UiDrawing, CapitalsAreCentredInsideTheirOutline) {
 TEST_F(UiDrawing, ManyElementsShareADrawCallAndSurviveAFullAtlas) {
     Build(R"({"name": "dot", "Rect": {"size": [20, 20]}, "Image": {"sprite": "Sprites/Ui/circle", "color": "#FF0000"},
               "Text": {"text": "7", "color": "#FF0000"}})");
+    // The first frame also warms the shaders up.
+    Draw();
     Draw();
     const int calls = Renderer::Stats().drawCalls;
     for (int i = 0; i < 100; ++i)
