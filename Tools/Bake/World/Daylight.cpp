@@ -10,7 +10,7 @@ namespace Bake {
 namespace {
 
 constexpr float kShadowLift = 0.005f;
-constexpr float kSmallestShadow = 0.02f;
+constexpr float kSmallestShadow = 0.04f;
 /// Upright faces darken towards the foot of their piece: by this much, over this height.
 constexpr float kContactDarkening = 0.13f;
 constexpr float kContactHeight = 1.2f;

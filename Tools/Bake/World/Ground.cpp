@@ -8,7 +8,7 @@ namespace Bake {
 namespace {
 
 /// Cells are cut down to this, which gives the ground corners enough to be mottled.
-constexpr float kLongestCell = 14;
+constexpr float kLongestCell = 18;
 
 /// Where the grid is cut along one axis. Every cut runs right across, so that cells meet without cracks.
 std::vector<float> Cuts(const Layout& layout, int axis) {
@@ -51,7 +51,9 @@ void AddCell(const Layout& layout, const Area& cell, Scenery& scenery) {
     MeshBuilder walls;
     walls.Colored(terrace->edge);
     for (std::size_t side = 0; side < outline.size(); ++side) {
-        const Vec2 from = outline[side], to = outline[(side + 1) % outline.size()], edgeMiddle = (from + to) / 2.0f;
+        const Vec2& from = outline[side];
+        const Vec2& to = outline[(side + 1) % outline.size()];
+        const Vec2 edgeMiddle = (from + to) / 2.0f;
         const Terrace* neighbour = TerraceAt(layout, edgeMiddle + glm::normalize(edgeMiddle - middle) * 0.01f);
         if (!neighbour || neighbour->height >= terrace->height)
             continue;

@@ -56,7 +56,8 @@ void Site::Round(Vec3 foot, const std::vector<Vec2>& profile, Color paint, int s
 
 void Site::Wheel(Vec3 center, float radius, float width, Color hub) {
     const auto scope = mesh.Push(center, {0, center.x < 0 ? -90 : 90, 0});
-    mesh.Colored(kTyre).Cylinder({0, 0, -width / 2}, {0, 0, width / 2}, radius, radius, 8);
+    mesh.Colored(kTyre).Cylinder({0, 0, -width / 2}, {0, 0, width / 2}, radius, radius, 8, false);
+    Disc({0, 0, width / 2}, radius, kTyre);
     Disc({0, 0, width / 2 + 0.02f}, radius * 0.55f, hub, 6);
 }
 

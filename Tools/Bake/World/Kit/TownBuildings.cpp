@@ -22,25 +22,26 @@ void FlatRoofed(Site& site, Color roof, Color rim) {
     site.Solid({}, size);
 }
 
-/// A moulding that juts from a wall, its top at `top`.
+/// A moulding that juts from a wall, its top at `top`. The ends of a shallow one are too small to need closing.
 void Ledge(Site& site, Vec3 top, float width, float depth, Color paint) {
     const Vec3 left = top - kRight * (width / 2), right = top + kRight * (width / 2);
     const Vec3 out = kForward * depth, down = kUp * -depth;
-    site.mesh.Colored(paint).Loft({{{left, left + out, left + down}}, {{right, right + out, right + down}}});
+    site.mesh.Colored(paint).Loft({{{left, left + out, left + down}}, {{right, right + out, right + down}}}, depth > 0.3f, depth > 0.3f);
 }
 
 void Awning(Site& site, float width) {
-    const auto stripes = Bays(width, 0.9f);
+    const auto stripes = Bays(width, 1.1f);
     const float half = width / float(stripes.size()) / 2;
     bool isPale = false;
     for (const float x : stripes) {
         const Color cloth = isPale ? kWhite : site.accent;
-        site.Sheet({{x - half, 2.5f, 1.4f}, {x + half, 2.5f, 1.4f}, {x + half, 3.1f, 0}, {x - half, 3.1f, 0}}, cloth);
+        site.mesh.Colored(cloth).Quad({x - half, 2.5f, 1.4f}, {x + half, 2.5f, 1.4f}, {x + half, 3.1f, 0}, {x - half, 3.1f, 0});
         site.Panel({x, 2.37f, 1.4f}, {2 * half, 0.26f}, cloth);
         isPale = !isPale;
     }
-    for (const float side : kBothSides) {
-        const float x = side * width / 2;
+    const float end = width / 2;
+    site.mesh.Colored(site.accent).Quad({-end, 3.1f, 0}, {end, 3.1f, 0}, {end, 2.3f, 1.38f}, {-end, 2.3f, 1.38f});
+    for (const float x : {-end, end}) {
         site.Sheet({{x, 2.24f, 1.4f}, {x, 2.5f, 1.4f}, {x, 3.1f, 0}, {x, 2.5f, 0}}, site.accent);
     }
 }
@@ -112,7 +113,7 @@ void House(Site& site) {
             site.Panel({0, 0.4f, 0.015f}, {width, 0.8f}, Darker(site.color, 0.3f));
             if (wall != 'f')
                 for (const float x : Bays(width - 0.6f, kBay * 1.25f))
-                    site.Window({x, 2.1f, 0}, {1.4f, 1.5f});
+                    site.Pane({x, 2.1f, 0.04f}, {1.5f, 1.6f});
             else if (site.text.empty())
                 Doorway(site, width);
             else
