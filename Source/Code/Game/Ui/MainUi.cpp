@@ -5,7 +5,6 @@
 #include "Source/Code/Frame/Time/Tick.h"
 #include "Source/Code/Game/GameData/EDATA.h"
 #include "Source/Code/Game/GameData/GameData.h"
-#include "Source/Code/Game/Manager/InputManager.h"
 #include "Source/Code/Game/Ui/Panels.h"
 
 namespace {
@@ -158,8 +157,6 @@ void MainUi::ShowRoguelkie() {
 void MainUi::ShowLoading() {
     ShowMenu(false);
     SwitchTo(loadingPanle->Host());
-    if (backdrop)
-        backdrop->Destroy();
 }
 
 void MainUi::ShowJieSuanUi() {
@@ -171,10 +168,8 @@ void MainUi::ShowSiwang() {
 }
 
 void MainUi::ShowResults(bool isWon) {
-    // The level may have ended during a perk choice or an aimed shot, and it stays behind the menus as it is.
+    // The level may have ended during a perk choice.
     Time::SetScale(1);
-    InputManager::instance().Clear();
-
     ShowMenu(false);
     SwitchTo(jiesuanInfo->rootGo);
     jiesuanInfo->ShowJieSuan(isWon);

@@ -52,8 +52,6 @@ public:
 
     /// The template and the parent of floating tips.
     Ref<Node> TipsGo, RootGo;
-    /// The place behind the menus until the first level brings a map of its own.
-    Ref<Node> backdrop;
 
     /// The kill meter: kills towards the next perk, kills that it takes, kills that the first takes, perks so far.
     int energyCurrent = 0;

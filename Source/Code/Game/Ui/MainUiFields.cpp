@@ -13,7 +13,7 @@ void MainUi::ListFields(FieldList& fields) {
     fields.Add("jueSeMenuInfo", jueSeMenuInfo).Add("roguelikeInfo", roguelikeInfo);
     fields.Add("jinBiRoot", jinBiRoot).Add("jinbiText", jinbiText).Add("feiJinBiRoot", feiJinBiRoot);
     fields.Add("feiJinBiModel", feiJinBiModel).Add("feiJinBiMoveTarget", feiJinBiMoveTarget);
-    fields.Add("TipsGo", TipsGo).Add("RootGo", RootGo).Add("backdrop", backdrop);
+    fields.Add("TipsGo", TipsGo).Add("RootGo", RootGo);
 }
 
 void MainUiGameInfo::ListFields(FieldList& fields) {

@@ -1,3 +1,4 @@
+#include "Engine/Render/Light.h"
 #include "Engine/Save/SaveStore.h"
 #include "Engine/Scene/Screen.h"
 #include "Engine/Ui/Ui.h"
@@ -5,6 +6,7 @@
 #include "Source/Code/Game/GameConfig/GameConfig.h"
 #include "Source/Code/Game/GameData/EDATA.h"
 #include "Source/Code/Game/GameData/GameData.h"
+#include "Source/Code/Game/Manager/CameraManager.h"
 #include "Source/Code/Game/Ui/KaiShiLevelRoot.h"
 #include "Source/Code/Game/Ui/Panels.h"
 #include "Tests/Source/RunningGame.h"
@@ -73,12 +75,23 @@ TEST(MainUi, PlayLeadsThroughTheLoadingScreenIntoTheSavedLevel) {
     Tap(*Hub().kaishiInfo->playBtn);
     EXPECT_TRUE(IsShown(*Hub().loadingPanle));
     EXPECT_FALSE(IsShown(*Hub().menuRoot));
-    EXPECT_FALSE(Hub().backdrop) << "It would stand in the level's way.";
 
     ASSERT_TRUE(RunUntil([] { return IsShown(*Hub().gameInfo.rootGo); }));
     EXPECT_EQ(Hub().gameInfo.levelText->text, "Level 2");
     EXPECT_FALSE(IsShown(*Hub().loadingPanle) || IsShown(*Hub().jinBiRoot));
     EXPECT_FALSE(IsShown(*Hub().gameInfo.yindao1) || IsShown(*Hub().gameInfo.yindao2));
+}
+
+TEST(MainUi, TheStartScreenHasAViewOfItsOwnAndGivesItBackToTheLevel) {
+    OpenGame();
+    const Ref<Camera> own = Camera::Main();
+    PlayLevel(1);
+    EXPECT_EQ(Camera::Main(), CameraManager::instance().MainCamera());
+    EXPECT_EQ(Light::Sun(), ceshi::ceshicccc->lightGo);
+
+    Hub().GoHome();
+    EXPECT_EQ(Camera::Main(), own);
+    EXPECT_GT(glm::distance(own->Host().Position(), Hero().Host().Position()), own->farPlane);
 }
 
 TEST(MainUi, TheLoadingBarWaitsShortOfItsEndUntilItIsClosed) {

@@ -3,7 +3,6 @@
 #include "Source/Code/Game/GameConfig/GameConfig.h"
 #include "Source/Code/Game/GameData/EDATA.h"
 #include "Source/Code/Game/GameData/GameData.h"
-#include "Source/Code/Game/Manager/CameraManager.h"
 #include "Source/Code/Game/Ui/Panels.h"
 #include "Tests/Source/RunningGame.h"
 
@@ -53,7 +52,7 @@ TEST(Results, AWinIsCountedAndPaidOnceHoweverOftenTheButtonsAreHit) {
     EXPECT_TRUE(IsShown(*Hub().kaishiInfo) && !IsShown(Panel()));
 }
 
-TEST(Results, ADeathBehindTheScopeStillPaysAndLeavesTheFarViewBehindTheMenus) {
+TEST(Results, ADeathWithAFingerDownStillPaysForTheKills) {
     OpenGame();
     PlayLevel(3);
     KillEnemies(1);
@@ -67,7 +66,6 @@ TEST(Results, ADeathBehindTheScopeStillPaysAndLeavesTheFarViewBehindTheMenus) {
     Tap(*Panel().homeBtn);
     RunFor(0.6f);
     EXPECT_EQ(GameData::instance().GetHuoBi(GameConfig::huoBI_jinBi), 3);
-    EXPECT_EQ(CameraManager::instance().MainCamera()->fieldOfView, 60);
 }
 
 TEST(Results, ThePlayersRowClimbsInTheMiddleOfTheWindowButNeverAboveFirstPlace) {
