@@ -2,6 +2,8 @@
 
 #include "Engine/Scene/Screen.h"
 #include "Engine/Ui/WorldText.h"
+#include "Source/Code/Frame/Event/EventCenter.h"
+#include "Source/Code/Game/Controller/ControllerData/Kinds.h"
 #include "Source/Code/Game/Controller/ControllerData/SceneData.h"
 #include "Source/Code/Game/Controller/ControllerData/playerData.h"
 #include "Source/Code/Game/GameConfig/GameConfig.h"
@@ -39,6 +41,7 @@ public:
 
     void Take() {
         PhotographSettled("start");
+        Notices();
         Battle(1, "pistol");
         Battle(2, "rifle");
         Battle(3, "sniper");
@@ -90,12 +93,31 @@ private:
         m_run.Await("the hero to take cover", Marksman::HasControl);
     }
 
-    void Results(const std::string& name) {
+    void Notices() {
+        m_finger.Tap(Hub().wuQiMenuInfo->Host());
+        m_run.Wait(0.3f);
+        Photograph("tip");
+        m_run.Wait(1);
+
+        // The game always finds a network, so no touch leads to this box.
+        Hub().ShowNoNetworkInfo();
+        PhotographSettled("no-network");
+        m_run.Wait(2);
+    }
+
+    void Results(const std::string& name, bool withPayout = false) {
         m_menus.AwaitResults();
         m_moments.clear();
+        if (withPayout) {
+            const auto hasCoinsInFlight = [] { return bool(Hub().feiJinBiRoot->FindChild("shuaJinbi")); };
+            m_run.Wait(1.2f);
+            Photograph("rank-climb");
+            Expect("coins", hasCoinsInFlight, 0.65f);
+        }
         m_run.Wait(2);
         Photograph(name);
         m_menus.LeaveResults();
+        m_run.Wait(kSettleSeconds);
     }
 
     void Battle(int level, const std::string& gun) {
@@ -103,6 +125,8 @@ private:
             Expect("loading", [] { return !Hub().menuRoot->IsActive(); });
         Enter(level, false);
         PhotographSettled(gun + "-cover");
+        if (Hub().gameInfo.yindao1->IsActive())
+            m_finger.Drag(Finger::ScreenPoint(0.55f, 0.6f), Finger::ScreenPoint(0.45f, 0.6f));
         Expect(gun + "-aim", [] { return Hero().isShootState; });
         Expect(
             gun + "-hit", [] { return DamageNumber::ShownCount() > 0; }, 0.1f);
@@ -113,11 +137,17 @@ private:
         Expect(
             gun + "-finish", [] { return SceneData::Current()->isTongguan; }, 2.7f);
         m_player.Play();
-        Results(gun + "-results");
+        Results(gun + "-results", level == 1);
     }
 
     void Defeat() {
         Enter(1, false);
+        // Nothing in play raises the banner, and level 1 has nobody who shoots.
+        EventCenter::Broadcast(EGameEvent::Scene_Baotou);
+        PhotographSettled("headshot-banner");
+        m_run.Wait(1);
+        Hub().SetPlayerRed(Hero().hp, Hero().maxHp, HitKind::kRanged);
+        Photograph("shot-at");
         Expect(
             "under-attack", [] { return Hero().hp * 2 < Hero().maxHp; }, 0.1f);
         m_run.Await(

@@ -1,15 +1,10 @@
 #include "Source/Code/Game/Ui/EnemyHpModelData.h"
 
 #include "Engine/Scene/Fields.h"
-
-namespace {
-
-constexpr int kEnemyKind = 1;
-
-} // namespace
+#include "Source/Code/Game/Controller/ControllerData/Kinds.h"
 
 void EnemyHpModelData::Init(int type) {
-    hp = type == kEnemyKind ? diRenHp : youJunHp;
+    hp = type == ActorKind::kEnemy ? diRenHp : youJunHp;
     for (const Ref<Image>& bar : {diRenHp, youJunHp})
         bar->Host().SetActive(bar == hp);
 }

@@ -11,7 +11,7 @@ public:
     /// The bar of an enemy and that of anyone else.
     Ref<Image> diRenHp, youJunHp;
 
-    /// `type` is the actor's kind.
+    /// `type` is an ActorKind.
     void Init(int type);
 
     void ListFields(FieldList& fields) override;

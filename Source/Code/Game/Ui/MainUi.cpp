@@ -9,10 +9,14 @@
 
 namespace {
 
-/// The saved level from which each tab opens.
-constexpr int kWeaponsLevel = 3;
-constexpr int kRoguelikeLevel = 5;
-constexpr int kCharactersLevel = 10;
+/// The saved level from which a tab opens, and what the player is told before that.
+struct Gate {
+    int level;
+    const char* refusal;
+};
+constexpr Gate kWeaponsGate{3, "Unlocked, Pass Level 3"};
+constexpr Gate kRoguelikeGate{5, "Unlocked, Pass Level 5"};
+constexpr Gate kCharactersGate{10, "Unlocked, Pass Level 10"};
 
 constexpr float kMenuDotsDelay = 0.25f;
 constexpr float kStartDotsDelay = 0.5f;
@@ -81,26 +85,25 @@ void MainUi::GoHome() {
 }
 
 void MainUi::OnMenuClickBtn(Ref<Node> go, const PointerEvent&, const std::any&) {
+    const auto passes = [this](const Gate& gate) {
+        const bool isOpen = SaveStore::LoadInt(EDATA::Level, 1) >= gate.level;
+        if (!isOpen)
+            ShowTips(gate.refusal);
+        return isOpen;
+    };
     if (go == shouYeMenuInfo->Host()) {
         SelectTab(shouYeMenuInfo);
         ShowKaishi(false);
-    } else if (go == wuQiMenuInfo->Host() && PassesGate(kWeaponsLevel)) {
+    } else if (go == wuQiMenuInfo->Host() && passes(kWeaponsGate)) {
         SelectTab(wuQiMenuInfo);
         ShowWuQi();
-    } else if (go == jueSeMenuInfo->Host() && PassesGate(kCharactersLevel)) {
+    } else if (go == jueSeMenuInfo->Host() && passes(kCharactersGate)) {
         SelectTab(jueSeMenuInfo);
         ShowRenWu();
-    } else if (go == roguelikeInfo->Host() && PassesGate(kRoguelikeLevel)) {
+    } else if (go == roguelikeInfo->Host() && passes(kRoguelikeGate)) {
         SelectTab(roguelikeInfo);
         ShowRoguelkie();
     }
-}
-
-bool MainUi::PassesGate(int level) {
-    const bool passes = SaveStore::LoadInt(EDATA::Level, 1) >= level;
-    if (!passes)
-        ShowTips(Concat("Unlocked, Pass Level ", level));
-    return passes;
 }
 
 void MainUi::SelectTab(Ref<MenuInfo> selected) {

@@ -113,7 +113,7 @@ public:
     void UpdateZiDanCount();
     void SetJiangShiCount();
     void SetDiRenCountText();
-    /// `showXueUi` is the kind of hit to show: 1 melee, 2 ranged, anything else none.
+    /// `showXueUi` is the HitKind to show.
     void SetPlayerRed(int hp, int maxHp, int showXueUi);
     /// Brings the kill meter up to date, by one level at most; a full meter offers a perk.
     void SetEnergy();
@@ -148,8 +148,6 @@ private:
     void JosnLoadCallback();
     void SceneLoadComplete();
     void InputOnDrag(int) {}
-    /// Tells a player who has not reached the level so.
-    bool PassesGate(int level);
     void SelectTab(Ref<MenuInfo> selected);
     /// Shows `root` in place of whichever screen is open.
     void SwitchTo(Ref<Node> root);

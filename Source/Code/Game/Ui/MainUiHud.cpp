@@ -1,6 +1,7 @@
 #include "Source/Code/Game/Ui/MainUi.h"
 
 #include "Engine/Save/SaveStore.h"
+#include "Source/Code/Game/Controller/ControllerData/Kinds.h"
 #include "Source/Code/Game/Controller/ControllerData/SceneData.h"
 #include "Source/Code/Game/Controller/ControllerData/playerData.h"
 #include "Source/Code/Game/GameData/EDATA.h"
@@ -42,7 +43,7 @@ void MainUi::ShowGame() {
     ResetKillMeter();
 
     UpdateZiDanCount();
-    SetPlayerRed(1, 1, 0);
+    SetPlayerRed(1, 1, HitKind::kNone);
     gameInfo.levelText->text = Concat("Level ", GameData::instance().levelId);
     gameInfo.jingTouScrollbar->value = 0;
     SetJiangShiCount();

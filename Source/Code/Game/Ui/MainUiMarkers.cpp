@@ -2,11 +2,10 @@
 
 #include "Engine/Ui/Rect.h"
 #include "Source/Code/Frame/Time/Tick.h"
+#include "Source/Code/Game/Controller/ControllerData/Kinds.h"
 
 namespace {
 
-constexpr int kMeleeHit = 1;
-constexpr int kRangedHit = 2;
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kWoundRed{0.6f, 0, 0, 1};
 constexpr Color kHitMarkerRed{1, 0, 0, 1};
@@ -32,10 +31,10 @@ void LingerAndFade(Ref<Image> image, float seconds) {
 } // namespace
 
 void MainUi::ShowHurt(int kind) {
-    if (kind == kRangedHit) {
+    if (kind == HitKind::kRanged) {
         ShowAfresh(gameInfo.xue_yuanCheng, kWoundRed);
         LingerAndFade(gameInfo.xue_yuanCheng, kHurtSeconds);
-    } else if (kind == kMeleeHit) {
+    } else if (kind == HitKind::kMelee) {
         ShowAfresh(gameInfo.xue_jinZhan, kWhite);
         LingerAndFade(gameInfo.xue_jinZhan, kHurtSeconds);
 
