@@ -22,6 +22,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"level", RunLevel, "N [--idle] [--roguelike] [--equip ID_LEVEL,...] [--film DIR]"},
     {"screens", RunScreens, "DIR [--size WxH]"},
+    {"bench", RunBench, "[--actors N] [--picture FILE]"},
 };
 constexpr int kUsageStatus = 2;
 
