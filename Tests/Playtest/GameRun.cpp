@@ -51,11 +51,15 @@ void GameRun::Await(const std::string& what, const std::function<bool()>& condit
         throw std::runtime_error("Waited in vain for " + what);
 }
 
-void GameRun::SaveScreenshot(const std::string& file) {
+void GameRun::Draw() {
     m_canDraw = m_canDraw || Offscreen::Open(Screen::Width(), Screen::Height());
     if (!m_canDraw)
         throw std::runtime_error("There is nothing to draw on");
     FrameLoop::Draw();
+}
+
+void GameRun::SaveScreenshot(const std::string& file) {
+    Draw();
     if (!Offscreen::Capture().SavePng(file))
         throw std::runtime_error("Cannot write " + file);
 }

@@ -35,6 +35,8 @@ public:
     /// The real time that the game has been given.
     double Seconds() const { return m_seconds; }
 
+    /// Draws the present frame off screen. Throws if that cannot be done.
+    void Draw();
     /// Draws the present frame into a PNG file, at the screen's size. Throws if that cannot be done.
     void SaveScreenshot(const std::string& file);
 

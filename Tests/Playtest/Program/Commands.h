@@ -11,6 +11,9 @@ namespace Playtest {
 /// The line of JSON that a command ends with.
 class Report {
 public:
+    /// Fails the program, even without a fault.
+    bool hasFailed = false;
+
     void Add(const std::string& key, bool flag) { Append(key, flag ? "true" : "false"); }
     void Add(const std::string& key, int number) { Append(key, Engine::ToText(number)); }
     /// To three decimal places.
@@ -30,6 +33,7 @@ private:
 /// count of faults is added for it, and what it throws counts as one.
 void RunBench(Arguments& arguments, std::uint64_t seed, Report& report);
 void RunLevel(Arguments& arguments, std::uint64_t seed, Report& report);
+void RunMonkey(Arguments& arguments, std::uint64_t seed, Report& report);
 void RunScreens(Arguments& arguments, std::uint64_t seed, Report& report);
 
 } // namespace Playtest

@@ -21,13 +21,15 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"level", RunLevel, "N [--idle] [--roguelike] [--equip ID_LEVEL,...] [--film DIR]"},
+    {"monkey", RunMonkey, "[--minutes M] [--draw] [--digest]"},
     {"screens", RunScreens, "DIR [--size WxH]"},
     {"bench", RunBench, "[--actors N] [--picture FILE]"},
 };
 constexpr int kUsageStatus = 2;
 
 /// How the game's traces begin. They share the error log with real trouble, which they would bury.
-constexpr std::string_view kTraces[] = {"jiangShiState", "bbb=", "角色id=", "进入受伤状态", "renWu", "配置加载完成"};
+constexpr std::string_view kTraces[] = {"jiangShiState", "bbb=",         "replacedStr=", "升级金币不足", "购买金币不足",
+                                        "角色id=",       "进入受伤状态", "renWu",        "配置加载完成"};
 
 void LogTroubleOnly(Log::Level level, const std::string& line) {
     const auto begins = [&line](std::string_view trace) { return line.starts_with(trace); };
@@ -65,5 +67,5 @@ int main(int count, char** values) {
     }
     report.Add("faults", Faults::Count());
     std::puts(report.Line().c_str());
-    return Faults::Count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    return Faults::Count() == 0 && !report.hasFailed ? EXIT_SUCCESS : EXIT_FAILURE;
 }
