@@ -13,17 +13,13 @@ struct Rotations {
     bool landscapeRight = true;
 };
 
-/// The quality levels from which edges are smoothed, and smoothed finely.
-inline constexpr int kSmoothQuality = 2;
-inline constexpr int kFineQuality = 3;
-
 /// The window reads these every frame.
 struct Settings {
     bool neverSleep = false;
     int targetFrameRate = 30;
     /// Whether frames go on while the window has no focus.
     bool runInBackground = false;
-    /// The window gives up the fine level on a machine that cannot hold the frame rate at it.
+    /// From 2 up, edges are smoothed.
     int qualityLevel = 0;
     /// The ways in which the device may be held.
     Rotations rotations;

@@ -19,17 +19,7 @@
 
 namespace Engine::FrameLoop {
 
-namespace {
-
-void DrawWorld() {
-    const int quality = Device::Display().qualityLevel;
-    if (quality >= Device::kFineQuality)
-        Renderer::DrawWorld(Smoothing::Multisample);
-    else
-        Renderer::DrawWorld(quality >= Device::kSmoothQuality ? Smoothing::Filter : Smoothing::None);
-}
-
-} // namespace
+constexpr int kSmoothQuality = 2;
 
 void Start(std::uint64_t seed) {
     Random() = RandomStream(seed);
@@ -65,7 +55,7 @@ void Update(float realSeconds) {
 
 void Draw() {
     Renderer::ResetStats();
-    Ui::Draw(DrawWorld);
+    Ui::Draw([] { Renderer::DrawWorld(Device::Display().qualityLevel >= kSmoothQuality); });
 }
 
 void Finish() {

@@ -35,9 +35,6 @@ Picture Capture() {
     for (int y = 0; y < picture.height; ++y)
         glReadPixels(0, picture.height - 1 - y, picture.width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
                      picture.pixels.data() + y * rowBytes);
-    // A screen is opaque, whatever blending has left in its alpha.
-    for (std::size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4)
-        picture.pixels[alpha] = 255;
     return picture;
 }
 

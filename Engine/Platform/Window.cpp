@@ -22,10 +22,6 @@ constexpr int kHeight = 960;
 constexpr int kFrameHeight = 48;
 constexpr int kSmallestShare = 4;
 constexpr int kIdleMilliseconds = 100;
-/// A frame that waited for the display takes its whole period, and is not late for that.
-constexpr float kLateFactor = 1.1f;
-/// By how many the late frames may outnumber the punctual ones before the quality is lowered.
-constexpr int kPatience = 90;
 
 SDL_Window* Open(const std::string& title) {
     SDL_Rect display{};
@@ -87,8 +83,7 @@ void Present(SDL_Window* window, bool hasBars) {
 }
 
 void RunFrames(SDL_Window* window, WindowInput& input) {
-    Device::Settings& settings = Device::Display();
-    int lateness = 0;
+    const Device::Settings& settings = Device::Display();
     Clock::time_point previous = Clock::now();
     Clock::time_point due = previous;
     while (PumpEvents(input)) {
@@ -109,10 +104,6 @@ void RunFrames(SDL_Window* window, WindowInput& input) {
         FrameLoop::Finish();
 
         const auto period = Clock::duration(std::chrono::seconds(1)) / std::max(settings.targetFrameRate, 1);
-        lateness = std::max(lateness + (Clock::now() - now > period * kLateFactor ? 1 : -1), 0);
-        if (lateness > kPatience)
-            settings.qualityLevel = std::min(settings.qualityLevel, Device::kSmoothQuality);
-
         // Counting from the last deadline keeps the rate exact; a late frame is not made up for.
         due = std::max(due + period, Clock::now());
         std::this_thread::sleep_until(due);

@@ -140,6 +140,10 @@ void SetScreen(GLuint framebuffer, int left, int bottom) {
     screenBottom = bottom;
 }
 
+bool IsScreenOffset() {
+    return screenLeft != 0 || screenBottom != 0;
+}
+
 void BindScreen() {
     glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
     glViewport(screenLeft, screenBottom, Screen::Width(), Screen::Height());

@@ -95,6 +95,7 @@ private:
 
 /// For the surface: the framebuffer that is shown, and where in it the screen's bottom left lies (past a side bar).
 void SetScreen(GLuint framebuffer, int left, int bottom);
+bool IsScreenOffset();
 /// Draws into the screen from here on, with a viewport that covers it.
 void BindScreen();
 /// Switches the scissor test on for a rectangle in screen pixels.

@@ -1,5 +1,6 @@
 #include "Engine/Render/RenderTarget.h"
 
+#include <optional>
 #include <utility>
 
 namespace Engine {
@@ -43,6 +44,19 @@ void RenderTarget::Begin(Vec4 background) {
 void RenderTarget::End() {
     Resolve(GL_COLOR_BUFFER_BIT);
     m_result.Bind();
+}
+
+bool RenderTarget::EndOnScreen() {
+    // A resolve can neither move pixels nor change their format, and only trying it tells whether the formats agree.
+    static std::optional<bool> formatsAgree;
+    if (m_resolved || Gl::IsScreenOffset() || formatsAgree == false)
+        return false;
+    Gl::BindScreen();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_samples);
+    glBlitFramebuffer(0, 0, m_width, m_height, 0, 0, m_width, m_height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (!formatsAgree.has_value())
+        formatsAgree = glGetError() == GL_NO_ERROR;
+    return *formatsAgree;
 }
 
 void RenderTarget::Attach(GLenum attachment, GLenum format, int samples) {

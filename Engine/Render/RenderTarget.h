@@ -24,6 +24,9 @@ public:
     void ResolveEarly() { Resolve(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); }
     /// Ends the drawing and binds the result as the texture.
     void End();
+    /// Ends the drawing by resolving it straight into the screen, which is of the same size, and so saves a copy.
+    /// False, with nothing done, where that is not possible.
+    bool EndOnScreen();
 
 private:
     void Attach(GLenum attachment, GLenum format, int samples);

@@ -18,9 +18,6 @@
 #include "Engine/Resources/Resources.h"
 #include "Engine/Scene/Screen.h"
 
-#include <optional>
-#include <utility>
-
 namespace Engine::Renderer {
 namespace {
 
@@ -37,9 +34,10 @@ DrawList Gather(const Camera& camera) {
     return list;
 }
 
-/// A driver compiles a shader for each state that it is first drawn in. Drawing nothing in all of them up front keeps
+/// A driver compiles a shader for each state that it is first drawn in. Drawing nothing in all of them early keeps
 /// that out of the first shot and the first explosion.
 void WarmUp(RenderTarget& target) {
+    const DrawStats before = Stats();
     Model speck;
     speck.meshes.push_back({.vertices = {Vertex()}, .indices = {0, 0, 0}});
     const std::array<Mat4, 1> palette{Mat4(1)};
@@ -54,6 +52,8 @@ void WarmUp(RenderTarget& target) {
     DrawSprites(list);
     target.End();
     ScreenPass::Blend(Vec2(0), Vec2(1), 0);
+    ScreenPass::Fill();
+    Gl::Tally() = before;
 }
 
 } // namespace
@@ -82,12 +82,12 @@ void Update() {
     Fragments::Update();
 }
 
-void DrawWorld(Smoothing smoothing) {
+void DrawWorld(bool smoothEdges) {
     static std::unique_ptr<RenderTarget> slot;
-    static std::optional<Smoothing> warmedFor;
-    RenderTarget& target =
-        RenderTarget::Fit(slot, Screen::Width(), Screen::Height(), smoothing == Smoothing::Multisample);
-    if (std::exchange(warmedFor, smoothing) != smoothing)
+    static std::uint64_t picturesDrawn = 0;
+    RenderTarget& target = RenderTarget::Fit(slot, Screen::Width(), Screen::Height(), smoothEdges);
+    // Not before the first picture, which the player is waiting for.
+    if (picturesDrawn++ == 1)
         WarmUp(target);
 
     target.Begin(Atmosphere::Current().horizon.ToVec4());
@@ -98,8 +98,10 @@ void DrawWorld(Smoothing smoothing) {
             target.ResolveEarly();
         DrawSprites(list);
     }
+    if (target.EndOnScreen())
+        return;
     target.End();
-    ScreenPass::Fill(smoothing == Smoothing::Filter);
+    ScreenPass::Fill();
 }
 
 DrawStats Stats() {

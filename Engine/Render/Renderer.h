@@ -20,9 +20,6 @@ struct Framing {
     void ListFields(FieldList& fields);
 };
 
-/// How jagged edges are smoothed. Multisampling keeps thin things whole; a filter over the picture costs less.
-enum class Smoothing { None, Filter, Multisample };
-
 struct DrawStats {
     int triangles = 0;
     int drawCalls = 0;
@@ -39,7 +36,7 @@ void Register();
 void Update();
 
 /// Fills the screen with what the main camera sees. It leaves the screen bound for the interface.
-void DrawWorld(Smoothing smoothing);
+void DrawWorld(bool smoothEdges);
 
 /// Draws the models on the showcase layer below `stage` over a rectangle of the screen (pixels), in studio light. The
 /// stage's own position, rotation and scale do not matter. It changes the program, buffer, texture, blend and scissor

@@ -18,7 +18,7 @@ void main() {
     gl_Position = vec4((area.xy + area.zw * corner) * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-constexpr std::string_view kCopyShader = R"(
+constexpr std::string_view kFragmentShader = R"(
 in vec2 place;
 uniform sampler2D picture;
 uniform float opacity;
@@ -26,25 +26,6 @@ out vec4 pixel;
 
 void main() {
     pixel = texture(picture, place) * opacity;
-})";
-
-// Blurs along an edge, which runs square to the slope of the brightness, and never across it.
-constexpr std::string_view kSmoothShader = R"(
-in vec2 place;
-uniform sampler2D picture;
-uniform vec2 texel;
-out vec4 pixel;
-
-float Brightness(vec2 offset) {
-    return dot(texture(picture, place + offset * texel).rgb, vec3(0.35, 0.5, 0.15));
-}
-
-void main() {
-    float rising = Brightness(vec2(0.5, 0.5)) - Brightness(vec2(-0.5, -0.5));
-    float falling = Brightness(vec2(-0.5, 0.5)) - Brightness(vec2(0.5, -0.5));
-    vec2 along = vec2(rising + falling, falling - rising);
-    along *= texel * 0.6 / (max(abs(along.x), abs(along.y)) + 0.02);
-    pixel = 0.5 * (texture(picture, place + along) + texture(picture, place - along));
 })";
 
 struct Quad : Gl::Geometry {
@@ -58,7 +39,8 @@ Vec2 ScreenSize() {
     return {Screen::Width(), Screen::Height()};
 }
 
-void Draw(const Gl::Program& program, Vec2 bottomLeft, Vec2 size, float opacity) {
+void Draw(Vec2 bottomLeft, Vec2 size, float opacity) {
+    static const Gl::Program program(kVertexShader, kFragmentShader);
     static const Quad quad;
     const Vec4 area(bottomLeft / ScreenSize(), size / ScreenSize());
     Gl::BindScreen();
@@ -66,31 +48,20 @@ void Draw(const Gl::Program& program, Vec2 bottomLeft, Vec2 size, float opacity)
     program.Use();
     glUniform4fv(program.Uniform("area"), 1, &area.x);
     glUniform1f(program.Uniform("opacity"), opacity);
-    glUniform2f(program.Uniform("texel"), 1 / size.x, 1 / size.y);
     quad.Draw();
-}
-
-const Gl::Program& CopyProgram() {
-    static const Gl::Program program(kVertexShader, kCopyShader);
-    return program;
-}
-
-const Gl::Program& SmoothProgram() {
-    static const Gl::Program program(kVertexShader, kSmoothShader);
-    return program;
 }
 
 } // namespace
 
-void Fill(bool smoothEdges) {
+void Fill() {
     glDisable(GL_BLEND);
-    Draw(smoothEdges ? SmoothProgram() : CopyProgram(), Vec2(0), ScreenSize(), 1);
+    Draw(Vec2(0), ScreenSize(), 1);
 }
 
 void Blend(Vec2 bottomLeft, Vec2 size, float opacity) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    Draw(CopyProgram(), bottomLeft, size, opacity);
+    Draw(bottomLeft, size, opacity);
 }
 
 } // namespace Engine::ScreenPass

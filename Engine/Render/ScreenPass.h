@@ -5,8 +5,8 @@
 /// Puts the bound texture on the screen.
 namespace Engine::ScreenPass {
 
-/// Over the whole screen, with its jagged edges smoothed or as it is.
-void Fill(bool smoothEdges);
+/// Over the whole screen.
+void Fill();
 /// Blends a premultiplied texture over a rectangle in pixels.
 void Blend(Vec2 bottomLeft, Vec2 size, float opacity);
 

@@ -20,6 +20,7 @@ namespace {
 
 constexpr float kOrbitFieldOfView = 24;
 constexpr float kOrbitMargin = 1.15f;
+constexpr int kQualityLevel = 3;
 constexpr float kSunPitch = 48;
 constexpr float kLongestStep = 1.0f / 60;
 constexpr std::size_t kSheetColumns = 4;
@@ -100,7 +101,7 @@ Picture Sheet(const std::vector<Picture>& pictures, std::size_t columns) {
 
 bool Run(Options options) {
     FrameLoop::Start(1);
-    Device::Display().qualityLevel = Device::kFineQuality;
+    Device::Display().qualityLevel = kQualityLevel;
     RegisterGameComponents();
     Resources::Mount(Device::ResourceFolder());
     Node::Create("Camera")->Add<Camera>();

@@ -91,7 +91,7 @@ TEST_F(WorldDrawing, ASkinnedFigureIsPosedHiddenByWhatIsNearerAndLiesUnderAScale
                                                               "Image": {"color": "#FFFF00"}}]})");
     ASSERT_TRUE(Resources::Spawn("Panel"));
 
-    for (const int quality : {0, Device::kSmoothQuality, Device::kFineQuality}) {
+    for (const int quality : {0, 3}) {
         Device::Display().qualityLevel = quality;
         Draw();
         EXPECT_TRUE(Shows(0, 0, kBackground)) << "the rest pose";
@@ -182,7 +182,7 @@ TEST_F(WorldDrawing, TheWorldIsLeftOutOnlyBehindAPageThatHidesAllOfIt) {
 }
 
 TEST_F(WorldDrawing, ParticlesLieBehindWhatIsNearerHoweverMuchTheyCover) {
-    Device::Display().qualityLevel = Device::kFineQuality;
+    Device::Display().qualityLevel = 3;
     Place(Square(kGreen), {-1, 0, -8});
     for (const float size : {4.f, 60.f}) {
         const Ref<ParticleEmitter> emitter = Node::Create()->Add<ParticleEmitter>();
