@@ -1,5 +1,8 @@
 #include "Source/Components.h"
 
+#include "Source/Code/Frame/AnimNotify/AnimNotify.h"
+#include "Source/Code/Frame/ObserverEvent/EventDispatcher.h"
+#include "Source/Code/Frame/UI/BaseUIPanel.h"
 #include "Source/Code/Game/Common/CameraAdaptation.h"
 #include "Source/Code/Game/Common/ContactTriggerComp.h"
 #include "Source/Code/Game/Common/GameEffect.h"
@@ -10,8 +13,11 @@
 #include "Source/Code/Main/Main.h"
 
 void RegisterGameComponents() {
+    RegisterComponent<Pellum::AnimNotify>("AnimNotify");
+    RegisterComponent<BaseUIData>("BaseUIData");
     RegisterComponent<CameraAdaptation>("CameraAdaptation");
     RegisterComponent<ContactTriggerComp>("ContactTriggerComp");
+    RegisterComponent<EventDispatcherComponent>("EventDispatcherComponent");
     RegisterComponent<GameEffect>("GameEffect");
     RegisterComponent<LanguageUi>("LanguageUi");
     RegisterComponent<Main>("Main");

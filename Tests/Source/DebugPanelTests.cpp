@@ -3,6 +3,7 @@
 #include "Engine/Ui/Text.h"
 #include "Source/Code/Game/Controller/ControllerData/PlayerAnimation.h"
 #include "Source/Code/Game/GameData/GameData.h"
+#include "Source/Code/Game/Ui/KaiShiPanel.h"
 #include "Tests/Source/RunningGame.h"
 
 using namespace Testing;
@@ -32,10 +33,38 @@ TEST(DebugPanel, MovesBetweenLevelsNeverBelowOneAndNeedsAHeroForClips) {
         EXPECT_EQ(SaveStore::LoadInt("Level", 0), level);
         EXPECT_EQ(GameData::instance().levelId, level);
     }
-    TapLabel("蹲下动作-左");
-    EXPECT_EQ(&Hero().nac->CurrentPose(), &Hero().nac->dunXia_L);
     TapLabel("设置金币");
     EXPECT_EQ(GameData::instance().GetHuoBi("1"), 5000);
+    TapLabel("重置            ");
+    EXPECT_TRUE(IsShown(*Hub().kaishiInfo->playBtn));
+}
+
+TEST(DebugPanel, PosesTheHeroAndPlaysHisClips) {
+    ceshi::showsDebugPanel = true;
+    OpenGame();
+    PlayLevel(1);
+    const PlayerAnimation& clips = *Hero().nac;
+    const std::pair<const char*, const PlayerAnimationInfo*> poses[] = {{"蹲下动作-中", &clips.dunXia_C},
+                                                                        {"蹲下动作-右", &clips.dunXia_R},
+                                                                        {"蹲下动作-左", &clips.dunXia_L},
+                                                                        {"站立动作-右", &clips.beiShen_R},
+                                                                        {"站立动作-左", &clips.beiShen_L}};
+    for (const auto& [label, pose] : poses) {
+        TapLabel(label);
+        EXPECT_EQ(&clips.CurrentPose(), pose) << label;
+    }
+
+    const PlayerAnimationInfo& pose = clips.CurrentPose();
+    const std::pair<const char*, Ref<Clip>> plays[] = {
+        {"基础站立", clips.stand}, {"基础移动", clips.move},        {"基础移动-靠背", pose.move_stand},
+        {"站立", pose.stand},      {"站立-射击", pose.stand_shoot}, {"射击-站立", pose.shoot_stand},
+        {"换弹", pose.reload}};
+    for (const auto& [label, clip] : plays) {
+        TapLabel(label);
+        // An animator keeps one playback for each clip.
+        const Ref<Playback> playing = clips.nac->Current();
+        EXPECT_TRUE(clip && playing == Hero().nac->Play(clip)) << label;
+    }
 }
 
 TEST(DebugPanel, SlowMotionDipsAndRecovers) {

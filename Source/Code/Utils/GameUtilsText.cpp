@@ -12,8 +12,12 @@ constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerDay = 86400;
 
+std::string_view Padding(int number) {
+    return number <= 9 ? "0" : "";
+}
+
 std::string TwoDigits(int number) {
-    return Concat(number <= 9 ? "0" : "", number);
+    return Concat(Padding(number), number);
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -60,10 +64,12 @@ std::tm GetTicksByJaveTime(std::int64_t javaLongTimes) {
 std::string GetTimeStringByJavaTime(std::uint64_t javaLongTImes, bool longOrShort) {
     const std::tm local = GetTicksByJaveTime(std::int64_t(javaLongTImes));
     const int year = local.tm_year + 1900;
-    const std::string monthAndDay = TwoDigits(local.tm_mon + 1) + "-" + TwoDigits(local.tm_mday);
-    if (longOrShort)
-        return Concat(year, "-", monthAndDay, " ", TwoDigits(local.tm_hour), ":", TwoDigits(local.tm_min));
-    return Concat(monthAndDay, "-", year);
+    const int month = local.tm_mon + 1;
+    const int day = local.tm_mday;
+    if (!longOrShort)
+        return Format("{0}{1}-{2}{3}-{4}", Padding(month), month, Padding(day), day, year);
+    return Format("{0}-{1}{2}-{3}{4} {5}{6}:{7}{8}", year, Padding(month), month, Padding(day), day,
+                  Padding(local.tm_hour), local.tm_hour, Padding(local.tm_min), local.tm_min);
 }
 
 std::chrono::hh_mm_ss<std::chrono::seconds> GetTimeSpanByJavaTime(unsigned seconds) {

@@ -5,6 +5,15 @@
 
 #include <map>
 
+namespace {
+
+// clang-format off
+constexpr std::string_view kAddMismatch = "Attempting to add listener with inconsistent signature for event type {0}. Current listeners have type {1} and listener being added has type {2}";
+constexpr std::string_view kRemoveMismatch = "Attempting to remove listener with inconsistent signature for event type {0}. Current listeners have type {1} and listener being removed has type {2}";
+// clang-format on
+
+} // namespace
+
 struct EventCenter::Table {
     std::map<EGameEvent, std::unique_ptr<Entry>> mEventTable;
     std::vector<EGameEvent> mPermanentMessages;
@@ -27,10 +36,8 @@ std::unique_ptr<EventCenter::Entry>& EventCenter::OnListenerAdding(EGameEvent ev
     if (!entry)
         TheTable().mEventTable.erase(eventType);
     else if (entry->Signature() != signature)
-        throw ListenerException(Format("Attempting to add listener with inconsistent signature for event type {0}. "
-                                       "Current listeners have type {1} and listener being added has type {2}",
-                                       EventName(eventType), ShortTypeName(entry->Signature()),
-                                       ShortTypeName(signature)));
+        throw ListenerException(
+            Format(kAddMismatch, EventName(eventType), ShortTypeName(entry->Signature()), ShortTypeName(signature)));
     return TheTable().mEventTable[eventType];
 }
 
@@ -43,10 +50,8 @@ EventCenter::Entry& EventCenter::OnListenerRemoving(EGameEvent eventType, const 
         throw ListenerException(Concat("Attempting to remove listener with for event type \"", EventName(eventType),
                                        "\" but current listener is null."));
     if (entry->Signature() != signature)
-        throw ListenerException(Format("Attempting to remove listener with inconsistent signature for event type {0}. "
-                                       "Current listeners have type {1} and listener being removed has type {2}",
-                                       EventName(eventType), ShortTypeName(entry->Signature()),
-                                       ShortTypeName(signature)));
+        throw ListenerException(
+            Format(kRemoveMismatch, EventName(eventType), ShortTypeName(entry->Signature()), ShortTypeName(signature)));
     return *entry;
 }
 

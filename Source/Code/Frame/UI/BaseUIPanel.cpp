@@ -35,8 +35,12 @@ void BaseUIPanel::OnResLoadOver(const std::string& path, Ref<Object> obj, const 
     GameUtils::SetLayerFromParent(go);
     setOriginParent(go);
     go->SetLocalScale(Vec3(1));
+
+    // The callback may close the panel, and the manager then frees it.
+    const Ref<BaseUIPanel> self = this;
     OnResLoadCallBack();
-    Visible(true);
+    if (self)
+        Visible(true);
 }
 
 void BaseUIPanel::setOriginParent(Ref<Node> tar) {

@@ -2,6 +2,7 @@
 
 #include "Source/Code/Game/GameConfig/GameConfig.h"
 #include "Source/Code/Game/GameData/Inventory.h"
+#include "Source/Code/Game/GameData/ReservedEnum.h" // Nothing else has it compiled.
 
 namespace {
 

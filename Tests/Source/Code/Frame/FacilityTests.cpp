@@ -1,4 +1,7 @@
+#include "Engine/Resources/Resources.h"
 #include "Engine/Scene/Scene.h"
+#include "Source/Code/Frame/AnimNotify/AnimNotify.h"
+#include "Source/Code/Frame/Comparers.h"
 #include "Source/Code/Frame/Coroutine/CoroutineManager.h"
 #include "Source/Code/Frame/ObserverEvent/EventDispatcher.h"
 #include "Source/Code/Frame/QueueAction.h"
@@ -8,6 +11,7 @@
 #include "Source/Code/Frame/Time/Tick.h"
 #include "Source/Code/Game/Manager/UIPanelManager.h"
 #include "Source/Code/Utils/GameUtils.h"
+#include "Source/Components.h"
 #include "Tests/Support/Support.h"
 
 using namespace Testing;
@@ -124,6 +128,32 @@ TEST(EventDispatcher, CallsInOrderAndRemovesTheLastOccurrence) {
     EXPECT_EQ(heard, "a1b1a1a2b2");
 }
 
+TEST(Facilities, TheirComponentsLoadFromATemplate) {
+    RegisterGameComponents();
+    AddResource("Figure.json", R"({"AnimNotify": {}, "BaseUIData": {}, "EventDispatcherComponent": {}})");
+    const Ref<Node> figure = Resources::Spawn("Figure");
+    ASSERT_TRUE(figure);
+
+    std::string heard;
+    const Ref<Pellum::AnimNotify> notify = figure->Get<Pellum::AnimNotify>();
+    notify->OnPlayEffect = {figure, [&heard](const std::string& effect) { heard += effect; }};
+    notify->SetAnimActionCallBack({figure, [&heard](int id) { heard += ToText(id); }});
+    notify->OnEndEffect("dust");
+    notify->OnStartSound(1);
+    notify->OnStepSound(2);
+    EXPECT_EQ(heard, "dust2");
+}
+
+TEST(Comparers, OrderRecordsByIdAndCallbacksByHash) {
+    struct Record {
+        int id;
+    };
+    EXPECT_LT(CallBackDataComparer::Default.Compare(Record{1}, Record{4}), 0);
+    const ActionComparer& comparer = ActionComparer::Default;
+    EXPECT_EQ(comparer.Compare(&Tick::Clear, &Tick::Clear), 0);
+    EXPECT_EQ(comparer.Compare(&Tick::Clear, &Tick::Update), -comparer.Compare(&Tick::Update, &Tick::Clear));
+}
+
 namespace {
 
 template <bool IsFullScreen>
@@ -181,4 +211,28 @@ TEST_F(Panels, ATemplateThatArrivesAfterTheCloseIsNotKept) {
     RunFrames(2);
     EXPECT_FALSE(Scene::FindActive("Sheet"));
     EXPECT_EQ(canvas->ChildCount(), 0);
+}
+
+TEST_F(Panels, APanelMayBeClosedFromItsOwnOpeningCallback) {
+    static bool shownAfterClose = false;
+    struct Fleeting : Small {
+        void Visible(bool) override { shownAfterClose = true; }
+    };
+    manager.Open<Fleeting>(BaseUIPanel::Callback::Unowned([&](const std::any&) { manager.Close<Fleeting>(); }));
+    RunFrames(2);
+    EXPECT_FALSE(manager.IsOpen<Fleeting>());
+    EXPECT_FALSE(shownAfterClose);
+    EXPECT_EQ(canvas->ChildCount(), 0);
+}
+
+TEST_F(Panels, ClosingByTypeLeavesTheOthersHiddenAndSiblingsCanBeReordered) {
+    manager.Open<Full>();
+    manager.Open<Small>();
+    RunFrames();
+    manager.setWindowTop<Full>();
+    EXPECT_EQ(canvas->Child(1), Full::latest->getGo());
+    manager.setWindowBottom<Full>();
+    EXPECT_EQ(canvas->Child(0), Full::latest->getGo());
+    manager.Close(typeid(Full));
+    EXPECT_FALSE(Small::latest->IsVisible);
 }

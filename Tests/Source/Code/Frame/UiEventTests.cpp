@@ -1,4 +1,5 @@
 #include "Engine/Ui/Controls.h"
+#include "Engine/Ui/ScrollView.h"
 #include "Source/Code/Frame/UiEvents/UIEventListener.h"
 #include "Tests/Source/Framework.h"
 
@@ -52,6 +53,27 @@ TEST_F(UiEventTest, TogglesAndTypedClicksReachTheirHandlers) {
     typed->onClick = {&journal, [&](Ref<Node>, const PointerEvent&, const std::string& t) { journal.text += t; }};
     typed->OnPointerClick({});
     EXPECT_EQ(journal.text, "on value");
+}
+
+TEST_F(UiEventTest, ADragMovesItsListOnceAndBeforeTheHandlerRuns) {
+    const Ref<ScrollView> list = node->Add<ScrollView>();
+    list->content = Node::Create("content", node)->Add<Rect>();
+    const Ref<UIEventDrag> onItem = UIEventListener::GetDrag(Node::Create("item", list->content->Host()));
+    onItem->sr = list;
+    const auto height = [&] { return list->content->Host().LocalPosition().y; };
+    float seen = 0;
+    onItem->onDrag = {&journal, [&](Ref<Node>, const PointerEvent&, const std::any&) { seen = height(); }};
+    PointerEvent upwards;
+    upwards.delta = {0, 20};
+    onItem->OnBeginDrag(upwards);
+    onItem->OnDrag(upwards);
+    EXPECT_GT(seen, 0);
+
+    const Ref<UIEventDrag> onList = UIEventListener::GetDrag(list, 1);
+    onList->onDrag = Note("drag");
+    onList->OnDrag(upwards);
+    EXPECT_EQ(journal.text, "drag1 ");
+    EXPECT_EQ(height(), seen) << "the engine itself moves a list on the dragged node";
 }
 
 } // namespace

@@ -1,12 +1,16 @@
+#include "Engine/Input/Input.h"
+#include "Engine/Render/ParticleEmitter.h"
+#include "Engine/Ui/Canvas.h"
+#include "Source/Code/Game/Manager/CameraManager.h"
+#include "Source/Code/Utils/GameLayer.h"
 #include "Source/Code/Utils/GameUtils.h"
 #include "Source/Code/Utils/Saturating.h"
 #include "Tests/Support/Support.h"
 
+#include <algorithm>
 #include <climits>
 
 using namespace GameUtils;
-#include <algorithm>
-
 using namespace Testing;
 
 namespace {
@@ -24,6 +28,47 @@ TEST(GameUtilsTest, SetParentResetsTheTransformUnlessTheParentIsNoUse) {
     SetParent(child, parent, false);
     EXPECT_FALSE(child->IsActive());
     EXPECT_TRUE(Near(child->ToWorld(kForward), {1, 2, 4}));
+}
+
+TEST(GameUtilsTest, LayersAndTagsReachChildrenOnlyWhenAsked) {
+    const Ref<Node> parent = Node::Create();
+    SetLayer(parent, SpriteLayerEnum::Sprite);
+    EXPECT_EQ(1 << parent->layer, Fralk::Engine::Layer::GameLayer::instance().LayerMask());
+    const Ref<Node> original = Node::Create();
+    Node::Create("part", original);
+
+    const Ref<Node> clone = AddChild(original, parent, Vec3(2), {1, 0, 0}, {0, 90, 0});
+    const Ref<Node> part = FindChildByName(parent, "part");
+    EXPECT_TRUE(Near(part->ToWorld(kForward), {3, 0, 0}));
+    SetTag(clone, "prop");
+    EXPECT_EQ(std::pair(clone->layer, clone->tag), std::pair(7, std::string("prop")));
+    EXPECT_EQ(std::pair(part->layer, part->tag), std::pair(0, std::string()));
+    SetLayerFromParent(clone);
+    SetTag(clone, "prop", true);
+    EXPECT_EQ(std::pair(part->layer, part->tag), std::pair(7, std::string("prop")));
+}
+
+TEST(GameUtilsTest, ParticlesAreSortedJustOverTheirCanvas) {
+    const LogCapture log;
+    const Ref<Node> panel = Node::Create("panel", Node::Create());
+    const Ref<ParticleEmitter> sparks = Node::Create("sparks", panel)->Add<ParticleEmitter>();
+    SetUIEffectLayer(panel, nullptr);
+    EXPECT_EQ(log.Count("panel父级没有Canvas"), 1);
+    panel->Parent()->Add<Canvas>()->sortingOrder = 10;
+    SetUIEffectLayer(panel, nullptr);
+    EXPECT_EQ(sparks->sortingOrder, 11);
+}
+
+TEST(GameUtilsTest, TheMovementAxesFollowTheCameraOnTheGround) {
+    EXPECT_TRUE(Near(OnGetJoyStickDirVector(), {}));
+    Input::SetAxis("Vertical", 1);
+    EXPECT_TRUE(Near(OnGetJoyStickDirVector(), kForward));
+
+    const Ref<Node> camera = Node::Create();
+    camera->SetAngles({30, 90, 0});
+    CameraManager::instance().SetMainCameraTran(camera);
+    Input::SetAxis("Horizontal", 1);
+    EXPECT_TRUE(Near(OnGetJoyStickDirVector(), Normalized(kRight - kForward)));
 }
 
 TEST(GameUtilsTest, AnglesTurnClockwiseSeenFromAbove) {

@@ -98,6 +98,18 @@ TEST_F(ServiceTest, TextsKeepTheirWordingUntilALanguageTableHasOneForThem) {
     EXPECT_EQ(text->text, "Spielen");
 }
 
+TEST_F(ServiceTest, ChineseNamesAreLimitedToFewerCharacters) {
+    const Ref<InputField> field = Node::Create()->Add<InputField>();
+    const std::pair<const char*, const char*> cases[] = {{"zh_CN.UTF-8", "一二三四五"},
+                                                         {"ja_JP.UTF-8", "一二三四五六七八九十"}};
+    for (const auto& [language, kept] : cases) {
+        setenv("LANG", language, 1);
+        LanguageManager::instance().SetInputFieldCharacterLimit(field);
+        field->SetValue("一二三四五六七八九十百");
+        EXPECT_EQ(field->Value(), kept) << language;
+    }
+}
+
 TEST_F(ServiceTest, AdvertsCompleteAtOnceInTestModeAndOtherwiseOnceWhenFlagged) {
     Journal journal;
     SdkManager& adverts = SdkManager::GetSingleton();

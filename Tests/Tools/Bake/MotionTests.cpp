@@ -36,7 +36,8 @@ TEST(Motion, NoJointSinksSnapsOrJumpsAtTheEndOfALoop) {
 
 TEST(Motion, APlantedFootKeepsPaceWithTheGround) {
     // Metres a second that the game moves the figure at when the clip plays at speed 1.
-    const std::pair<const char*, float> gaits[]{{"armed/walk", 1}, {"armed/jog", 2}, {"armed/run", 3}, {"zombie/walk", 1}};
+    const std::pair<const char*, float> gaits[]{
+        {"armed/walk", 1}, {"armed/jog", 2}, {"armed/run", 3}, {"zombie/walk", 1}};
     const Motions motions = AllMotions();
     for (const auto& [name, speed] : gaits) {
         const Motion& motion = motions.at(name);
@@ -54,7 +55,8 @@ TEST(Motion, HandsReachTheGunThatTheyHold) {
             if (pose.arms[kLeftSide].onGun < 1)
                 continue;
             const Posture posture = Solve(pose);
-            ASSERT_TRUE(Testing::Near(posture[kGrip].position, (pose.ChestPlacement() * pose.gun).position, 0.01f)) << name;
+            ASSERT_TRUE(Testing::Near(posture[kGrip].position, (pose.ChestPlacement() * pose.gun).position, 0.01f))
+                << name;
             const Vec3 palm = (posture[kGrip].Inverse() * posture[kHand] * Placement{Bones()[kGrip].position}).position;
             ASSERT_TRUE(Testing::Near(palm, {0, 0.03f, 0.19f}, 0.06f)) << name << ' ' << TimeAt(motion, step);
         }
