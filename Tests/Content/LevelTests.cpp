@@ -54,6 +54,7 @@ public:
         const Ref<Agent> agent = node->Add<Agent>();
         agent->radius = 0;
         agent->maxSpeed = 8;
+        agent->SetDestination(to->Host().Position());
         m_underWay.push_back({node, from, to, reach});
     }
 
@@ -62,8 +63,9 @@ public:
             const Vec3 post = scout.to->Host().Position(), away = scout.node->Position() - post;
             if (glm::length(away) > scout.reach) {
                 // A zombie makes for a point short of the hero, on its own side.
-                const float shortBy = std::max(0.0f, scout.reach - 0.5f);
-                scout.node->Get<Agent>()->SetDestination(post + Normalized(away) * shortBy);
+                const Vec3 goal = post + Normalized(away) * std::max(0.0f, scout.reach - 0.5f);
+                if (Agent& agent = *scout.node->Get<Agent>(); glm::distance(agent.Destination(), goal) > 0.05f)
+                    agent.SetDestination(goal);
                 return false;
             }
             if (scout.reach == kZombieReach)
@@ -74,7 +76,8 @@ public:
         if (RunUntil([&] { return std::erase_if(m_underWay, hasArrived), m_underWay.empty(); }, 15))
             return;
         for (const Scout& scout : m_underWay) {
-            ADD_FAILURE() << "no way from " << Place(scout.from) << " to " << Place(scout.to->Host().Position());
+            ADD_FAILURE() << "no way from " << Place(scout.from) << " to " << Place(scout.to->Host().Position())
+                          << "; it ends at " << Place(scout.node->Position());
             scout.node->Destroy();
         }
     }
