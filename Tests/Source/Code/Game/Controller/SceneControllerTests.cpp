@@ -1,3 +1,4 @@
+#include "Engine/Scene/Faults.h"
 #include "Engine/Scene/Scene.h"
 #include "Source/Code/Frame/Time/Tick.h"
 #include "Source/Code/Game/Common/GameEffect.h"
@@ -90,6 +91,16 @@ TEST(SceneController, TeardownStopsTheFinishCameraAndTheRecoil) {
     EXPECT_LT(glm::distance(rig.Position(), Hero().Host().Position()), 6) << "The rig follows the hero again.";
 }
 
+TEST(SceneController, ARoundThatIsDueInTheFrameOfTheTeardownIsNotFired) {
+    Arena arena({.gun = kAssaultRifle});
+    Press(PixelOf(Hub().gameInfo.tuozhuaiGo->Host()));
+    ASSERT_TRUE(RunUntil([] { return Hero().isShootState; }));
+    RunFor(0.1f);
+    Scenes().Clear();
+    RunFrames(1, 0.1f);
+    EXPECT_EQ(Faults::Count(), 0);
+}
+
 TEST(SceneController, WhatArrivesAfterATeardownIsDiscarded) {
     Arena arena({.barrels = {{-10, 0, 10}}});
     Fire(ActorKind::kHero, kUp, kUp + kForward);
@@ -103,6 +114,7 @@ TEST(SceneController, WhatArrivesAfterATeardownIsDiscarded) {
 TEST(SceneController, ALevelLeavesNoCallbacksBehind) {
     Arena arena({.groups = {Walkers(3), Walkers(3)}});
     Scenes().Clear();
+    RunFrames(2);
     const int callbacks = Tick::PendingCount();
     PlayLevel(2);
     EXPECT_GE(Tick::PendingCount(), callbacks + 6);

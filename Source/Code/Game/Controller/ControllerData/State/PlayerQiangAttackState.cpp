@@ -53,11 +53,13 @@ void PlayerQiangAttackState::ShootFun() {
     Hub().UpdateZiDanCount();
     Shoot();
 
-    if (hero.zidanIsDanFa)
+    if (hero.zidanIsDanFa) {
         clip.onEnd = {this, &PlayerQiangAttackState::HoldAim};
-    else if (hero.kaiQiangJianGe > 0)
-        tween =
-            Tweens::Value(this, 0, 100, hero.kaiQiangJianGe).OnComplete({this, &PlayerQiangAttackState::ShootAgain});
+    } else if (hero.kaiQiangJianGe > 0) {
+        // The timer is the hero's, because a state outlives a destroyed hero until the end of the frame.
+        tween = Tweens::Value(hero, 0, 100, hero.kaiQiangJianGe);
+        tween.OnComplete({this, &PlayerQiangAttackState::ShootAgain});
+    }
 }
 
 void PlayerQiangAttackState::ShootAgain() {
