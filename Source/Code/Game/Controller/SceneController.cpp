@@ -176,6 +176,8 @@ void SceneController::Clear() {
     if (sceneGO)
         sceneGO->Destroy();
     sceneData = nullptr;
+    // Not while there is a hero: a sniper's scope would fade out anew, over the first frames of the next level.
+    InputManager::instance().ZoomOut();
 }
 
 void SceneController::ResetCamera() const {
@@ -189,7 +191,6 @@ void SceneController::ResetCamera() const {
     camera->SetLocalAngles(Vec3(0));
     if (cameras.cameraController)
         Tweens::Kill(cameras.cameraController->Host());
-    InputManager::instance().ZoomOut();
 }
 
 void SceneController::CrateZidan(Vec3 startPos, Vec3 targetPos, ZiDanInfo info) {

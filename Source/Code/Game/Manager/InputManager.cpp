@@ -25,7 +25,6 @@ constexpr int kDragEnded = 3;
 constexpr float kReferenceWidth = 750;
 constexpr float kDegreesPerPixel = 0.075f;
 constexpr float kLookFactor = 1.5f;
-constexpr float kScopeFactor = 0.25f;
 constexpr float kTurnSeconds = 0.1f;
 
 constexpr float kMaxYaw = 45;
@@ -168,6 +167,7 @@ void InputManager::OnDragFun(Vec2 pos) {
 }
 
 void InputManager::SetCamera(bool isYuan, float dis, float _time) {
+    m_isZoomedIn = !isYuan;
     cameraFieldOfViewTween.Kill();
     cameraFieldOfViewTween = Tweens::To(CameraManager::instance().MainCamera(), &Camera::fieldOfView, dis, _time)
                                  .OnComplete({this, [this] { OnDragStart(); }});

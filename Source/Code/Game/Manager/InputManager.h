@@ -12,6 +12,8 @@ public:
     static constexpr float cameraYuan = 60;
     /// How long the view takes to go back to it.
     static constexpr float kZoomOutSeconds = 0.2f;
+    /// A drag turns the view this much less through a scope.
+    static constexpr float kScopeFactor = 0.25f;
 
     /// Off while the hero walks and while the finish camera runs; both roads obey it.
     bool m_IsCanHandleInput = true;
@@ -43,10 +45,14 @@ public:
     /// Zooms out (`isYuan`) or in to the field of view `dis`, cross-fading the crosshairs of a gun with a scope.
     void SetCamera(bool isYuan, float dis, float _time);
     void ZoomOut() { SetCamera(true, cameraYuan, kZoomOutSeconds); }
+    /// Whether the last zoom, finished or not, was inwards.
+    bool IsZoomedIn() const { return m_isZoomedIn; }
 
 private:
     bool Accepts(const Gesture* gesture) const;
     void CheckLookHint() const;
     void OnSimpleTap(const Gesture*) {}
     void Update() {}
+
+    bool m_isZoomedIn = false;
 };

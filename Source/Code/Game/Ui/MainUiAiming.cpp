@@ -20,7 +20,6 @@ namespace {
 constexpr Color kShown{1, 1, 1, 1};
 constexpr Color kFaded{1, 1, 1, 0};
 constexpr float kFadeSeconds = 0.15f;
-constexpr float kScopedDragFactor = 0.25f;
 /// In pixels: a drag this long shows that the player has understood the hint.
 constexpr float kHintDrag = 1;
 constexpr float kHintButtonInterval = 5;
@@ -64,7 +63,7 @@ void MainUi::OnGameDragBtn(Ref<Node>, const PointerEvent& eventData, const std::
     const Ref<playerData> hero = SceneData::CurrentHero();
     if (!TakesInput() || !hero)
         return;
-    InputManager::instance().OnDragFun(eventData.delta * (hero->isMiaoZhunJing ? kScopedDragFactor : 1));
+    InputManager::instance().OnDragFun(eventData.delta * (hero->isMiaoZhunJing ? InputManager::kScopeFactor : 1));
 
     const bool followsHint = isDragStart && GameData::instance().levelId <= 1 &&
                              glm::distance(eventData.position, eventData.pressPosition) > kHintDrag;

@@ -8,6 +8,7 @@
 #include "Source/Code/Utils/GameUtils.h"
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -16,6 +17,7 @@ constexpr float kThinkSeconds = 0.3f;
 constexpr float kGetUpClipSpeed = 2;
 constexpr float kCrawlClipSpeed = 3;
 constexpr float kCrawlSpeed = 1;
+constexpr float kStrandedHeight = 1;
 
 constexpr std::array kStateNames{"idle",          "move",         "attack_stand_jinRu",
                                  "attack_stand",  "attack_jinRu", "attack",
@@ -99,7 +101,16 @@ void JiangShiData_jinZhan_AI_1::GetUp(const Action& then) {
 }
 
 void JiangShiData_jinZhan_AI_1::Leap() {
-    jiangShi->Jump(jiangShi->modelInfo.PathPosition(1), {this, [this] { SetJiangShiState(JiangShiState::move); }});
+    jiangShi->Jump(jiangShi->modelInfo.PathPosition(1), {this, &JiangShiData_jinZhan_AI_1::OnLeapt});
+}
+
+void JiangShiData_jinZhan_AI_1::OnLeapt() {
+    // A wound can cut the leap short on a roof with no way down, perhaps out of the hero's sight.
+    const float heightToGo = std::abs(Host().Position().y - jiangShi->modelInfo.PathPosition(1).y);
+    if (heightToGo < kStrandedHeight)
+        SetJiangShiState(JiangShiState::move);
+    else if (BeginState(JiangShiState::jump))
+        Leap();
 }
 
 void JiangShiData_jinZhan_AI_1::SetJiangShiState(JiangShiState _JiangShiState) {

@@ -20,6 +20,7 @@ private:
     void GetUpAndFight();
     void GetUp(const Action& then);
     void Leap();
+    void OnLeapt();
     void Idle() { SetJiangShiState(JiangShiState::idle); }
 
     float DistanceToTarget() const;

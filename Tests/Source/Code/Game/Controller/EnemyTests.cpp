@@ -1,6 +1,7 @@
 #include "Source/Code/Game/Controller/ControllerData/JiangShiData_jinZhan_AI_Base.h"
 #include "Source/Code/Game/Controller/ControllerData/QiangData.h"
 #include "Tests/Source/Arena.h"
+#include "Tests/Support/Scenery.h"
 
 #include <algorithm>
 #include <utility>
@@ -167,6 +168,16 @@ TEST(Enemy, AWoundedZombieHitsBackFromAnyDistanceAndARefusedAttackDoesNotFreezeI
     EXPECT_EQ(Hero().hp, Hero().maxHp - 33);
     Time::SetScale(1);
     EXPECT_TRUE(RunUntil([] { return IsIn(JiangShiState::move); }, 1));
+}
+
+TEST(Enemy, ALeaperWhoseLeapAWoundCutsShortIsNotLeftOnItsRoof) {
+    const Vec3 roof = kStart + kUp * 4.0f;
+    Arena arena({.groups = {{{kLeaper, roof, {roof, kGoal}}}}});
+    AddBlock(kStart - Vec3(2, 0, 2), roof + Vec3(2, 0, 2));
+    ASSERT_TRUE(RunUntil([] { return ClipLetter() == 'j'; }));
+    Foe().Injured();
+    ASSERT_TRUE(RunUntil([] { return IsIn(JiangShiState::attack); }));
+    EXPECT_TRUE(RunUntil([] { return Near(Foe().Host().Position(), kGoal, 0.1f) && IsIn(JiangShiState::move); }));
 }
 
 TEST(Enemy, ExplodingZombiesSetEachOtherOff) {

@@ -1,4 +1,5 @@
 #include "Source/Code/Game/Controller/ControllerData/Skill.h"
+#include "Source/Code/Game/Controller/SceneController.h"
 #include "Source/Code/Game/Manager/CameraManager.h"
 #include "Source/Code/Game/Manager/InputManager.h"
 #include "Tests/Source/Arena.h"
@@ -149,6 +150,13 @@ TEST(Hero, ASniperAimsInOneWayFromEveryPose) {
 
     PlayLevel(2);
     EXPECT_NE(Hero().nac->dunXia_L.shootStand, Hero().nac->beiShen_R.shootStand) << "The template is untouched.";
+}
+
+TEST(Hero, TheScopeDoesNotFlashUpAsALevelBegins) {
+    Arena arena({.gun = kSniperRifle});
+    const Image& scope = *Hub().gameInfo.jinZhunxingList.at(0);
+    SceneController::instance().LoadScene(2, false);
+    EXPECT_FALSE(RunUntil([&scope] { return IsShown(scope) && scope.color.a > 0; }, 1));
 }
 
 TEST(Hero, ASkillCoolsDownOnGameTime) {

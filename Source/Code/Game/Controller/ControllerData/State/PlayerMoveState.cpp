@@ -49,8 +49,7 @@ void PlayerMoveState::TakeControlAway() {
     Hub().ZhunXingShoot(false);
 
     // The gun may be half up or half down: undo whatever aiming has done to the view and the body.
-    if (CameraManager::instance().MainCamera()->fieldOfView != InputManager::cameraYuan ||
-        input.cameraFieldOfViewTween.IsRunning())
+    if (input.IsZoomedIn())
         input.ZoomOut();
     Node& body = Owner().Host();
     Node& model = Owner().nac->Host();
