@@ -51,7 +51,7 @@ void WarmUp(RenderTarget& target) {
     target.ResolveEarly();
     DrawSprites(list);
     target.End();
-    ScreenPass::Blend(Vec2(0), Vec2(1), 0);
+    ScreenPass::Blend(Vec2(0), Vec2(1));
     ScreenPass::Fill();
     Gl::Tally() = before;
 }

@@ -41,7 +41,7 @@ void DrawWorld(bool smoothEdges);
 /// Draws the models on the showcase layer below `stage` over a rectangle of the screen (pixels), in studio light. The
 /// stage's own position, rotation and scale do not matter. It changes the program, buffer, texture, blend and scissor
 /// state, and leaves the screen bound with no depth test and no culling.
-void DrawShowcase(const Node& stage, const Framing& framing, Vec2 bottomLeft, Vec2 size, float opacity = 1);
+void DrawShowcase(const Node& stage, const Framing& framing, Vec2 bottomLeft, Vec2 size);
 
 /// What was drawn since the last reset, which the frame loop makes before each picture; the interface included.
 DrawStats Stats();

@@ -21,11 +21,10 @@ void main() {
 constexpr std::string_view kFragmentShader = R"(
 in vec2 place;
 uniform sampler2D picture;
-uniform float opacity;
 out vec4 pixel;
 
 void main() {
-    pixel = texture(picture, place) * opacity;
+    pixel = texture(picture, place);
 })";
 
 struct Quad : Gl::Geometry {
@@ -39,7 +38,7 @@ Vec2 ScreenSize() {
     return {Screen::Width(), Screen::Height()};
 }
 
-void Draw(Vec2 bottomLeft, Vec2 size, float opacity) {
+void Draw(Vec2 bottomLeft, Vec2 size) {
     static const Gl::Program program(kVertexShader, kFragmentShader);
     static const Quad quad;
     const Vec4 area(bottomLeft / ScreenSize(), size / ScreenSize());
@@ -47,7 +46,6 @@ void Draw(Vec2 bottomLeft, Vec2 size, float opacity) {
     glDisable(GL_DEPTH_TEST);
     program.Use();
     glUniform4fv(program.Uniform("area"), 1, &area.x);
-    glUniform1f(program.Uniform("opacity"), opacity);
     quad.Draw();
 }
 
@@ -55,13 +53,13 @@ void Draw(Vec2 bottomLeft, Vec2 size, float opacity) {
 
 void Fill() {
     glDisable(GL_BLEND);
-    Draw(Vec2(0), ScreenSize(), 1);
+    Draw(Vec2(0), ScreenSize());
 }
 
-void Blend(Vec2 bottomLeft, Vec2 size, float opacity) {
+void Blend(Vec2 bottomLeft, Vec2 size) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    Draw(bottomLeft, size, opacity);
+    Draw(bottomLeft, size);
 }
 
 } // namespace Engine::ScreenPass

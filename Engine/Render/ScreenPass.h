@@ -8,6 +8,6 @@ namespace Engine::ScreenPass {
 /// Over the whole screen.
 void Fill();
 /// Blends a premultiplied texture over a rectangle in pixels.
-void Blend(Vec2 bottomLeft, Vec2 size, float opacity);
+void Blend(Vec2 bottomLeft, Vec2 size);
 
 } // namespace Engine::ScreenPass

@@ -47,7 +47,7 @@ void Framing::ListFields(FieldList& fields) {
     fields.Add("yaw", yaw).Add("pitch", pitch).Add("height", height).Add("focus", focus);
 }
 
-void Renderer::DrawShowcase(const Node& stage, const Framing& framing, Vec2 bottomLeft, Vec2 size, float opacity) {
+void Renderer::DrawShowcase(const Node& stage, const Framing& framing, Vec2 bottomLeft, Vec2 size) {
     Exhibits exhibits = stage.GetAllBelow<MeshRenderer>();
     std::erase_if(exhibits, [](const Ref<MeshRenderer>& exhibit) {
         return !exhibit->IsLive() || !exhibit->model || exhibit->Host().layer != kShowcaseLayer;
@@ -72,7 +72,7 @@ void Renderer::DrawShowcase(const Node& stage, const Framing& framing, Vec2 bott
     DrawMeshes(list,
                Lighting::Of(kStudio, stage.Rotation() * FromEuler({kLampPitch, frame.yaw, 0}), kLampIntensity, 1));
     target.End();
-    ScreenPass::Blend(glm::round(bottomLeft), size, opacity);
+    ScreenPass::Blend(glm::round(bottomLeft), size);
 }
 
 } // namespace Engine

@@ -23,8 +23,7 @@ constexpr int kHeight = 960;
 constexpr int kDefaultActors = 30;
 constexpr int kMostActors = 200;
 /// Long enough for the first of the dead to be cleared away, so the scene has reached its full weight.
-constexpr int kFrames = 720;
-constexpr int kExplosionFrame = 240;
+constexpr int kDefaultFrames = 720;
 
 const Clock::time_point kLaunch = Clock::now();
 
@@ -68,6 +67,7 @@ double PeakMegabytes() {
 
 void RunBench(Arguments& arguments, std::uint64_t, Report& report) {
     const int actors = arguments.TakeOption("--actors", kDefaultActors);
+    const int frameCount = std::max(arguments.TakeOption("--frames", kDefaultFrames), 1);
     const std::optional<std::string> picture = arguments.TakeOption("--picture");
     arguments.ExpectNoMore();
     if (actors < 2 || actors > kMostActors)
@@ -90,9 +90,9 @@ void RunBench(Arguments& arguments, std::uint64_t, Report& report) {
     Horde horde(run, actors);
     std::vector<double> updates, frames;
     std::vector<int> triangles, drawCalls, inView;
-    for (int frame = 0; frame < kFrames; ++frame) {
+    for (int frame = 0; frame < frameCount; ++frame) {
         horde.Sustain();
-        if (frame == kExplosionFrame)
+        if (frame == frameCount / 3)
             horde.Explode();
         const Clock::time_point start = Clock::now();
         run.Step();

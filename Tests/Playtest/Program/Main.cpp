@@ -23,7 +23,7 @@ constexpr Command kCommands[] = {
     {"level", RunLevel, "N [--idle] [--roguelike] [--equip ID_LEVEL,...] [--film DIR]"},
     {"monkey", RunMonkey, "[--minutes M] [--draw] [--digest]"},
     {"screens", RunScreens, "DIR [--size WxH]"},
-    {"bench", RunBench, "[--actors N] [--picture FILE]"},
+    {"bench", RunBench, "[--actors N] [--frames N] [--picture FILE]"},
 };
 constexpr int kUsageStatus = 2;
 
