@@ -23,6 +23,10 @@ float FlatDistance(Vec3 a, Vec3 b) {
     return glm::length(Flat(a - b));
 }
 
+bool LiesBetween(Vec3 point, Vec3 from, Vec3 to) {
+    return FlatDistance(from, point) + FlatDistance(point, to) < FlatDistance(from, to) + kDrift;
+}
+
 } // namespace
 
 Route::Route() {
@@ -79,8 +83,12 @@ void Route::FindWaypoint() {
         std::array<dtPolyRef, kCornersAhead> polygons;
         const int count = m_corridor.findCorners(corners.data(), flags.data(), polygons.data(), kCornersAhead,
                                                  &m_surface->Query(), &m_surface->Filter());
-        m_lastLeg = count == 0 || (flags[0] & DT_STRAIGHTPATH_END) != 0;
-        m_waypoint = glm::make_vec3(m_lastLeg ? m_corridor.getTarget() : corners.data());
+        // Walking right along the edge between two polygons can wind the corridor round a corner already passed.
+        const bool isPastCorner =
+            count > 1 && LiesBetween(m_position, glm::make_vec3(corners.data()), glm::make_vec3(&corners[3]));
+        const std::size_t next = isPastCorner ? 1 : 0;
+        m_lastLeg = count == 0 || (flags[next] & DT_STRAIGHTPATH_END) != 0;
+        m_waypoint = glm::make_vec3(m_lastLeg ? m_corridor.getTarget() : &corners[3 * next]);
         if (count > 1)
             m_corridor.optimizePathVisibility(&corners[3], kShortcutRange, &m_surface->Query(), &m_surface->Filter());
 

@@ -10,6 +10,8 @@ namespace Bake {
 namespace {
 
 constexpr float kShadowLift = 0.005f;
+/// Without it, a sliver of sunlit floor shows under the lifted shadow's near edge.
+constexpr float kShadowOverhang = 0.025f;
 constexpr float kSmallestShadow = 0.04f;
 /// Upright faces darken towards the foot of their piece: by this much, over this height.
 constexpr float kContactDarkening = 0.13f;
@@ -33,7 +35,8 @@ Color LightOn(const Vertex& vertex, float foot, const Daylight& daylight, const 
     const Vec3 normal = vertex.normal;
     const float facing = glm::dot(normal, daylight.toSun);
     const Ray toSun{vertex.position + normal * 0.05f, daylight.toSun};
-    const bool sunny = facing > 0 && std::ranges::none_of(masses, [&](const Bounds& box) { return HitsBox(toSun, box); });
+    const bool sunny =
+        facing > 0 && std::ranges::none_of(masses, [&](const Bounds& box) { return HitsBox(toSun, box); });
 
     // The sky is brighter overhead and on the sun's side, which keeps the form of what stands in shade.
     const Color shade = Scaled(Lerp(daylight.shade, daylight.sunlight, kBounce), 1 + 0.1f * normal.y + 0.1f * facing);
@@ -102,7 +105,7 @@ Part LightFloor(const Floor& floor, const std::vector<Shadow>& shadows, const Da
         const auto covers = [&](const Outline& earlier) { return Contains(earlier, overlap); };
         if (SurfaceOf(overlap) < kSmallestShadow || std::ranges::any_of(laid, covers))
             continue;
-        AddLevelFace(mesh, overlap, floor.height + kShadowLift, floor.color * daylight.shade);
+        AddLevelFace(mesh, Grown(overlap, kShadowOverhang), floor.height + kShadowLift, floor.color * daylight.shade);
         laid.push_back(shadow.outline);
     }
 

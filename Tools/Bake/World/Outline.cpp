@@ -55,6 +55,17 @@ Outline Overlap(Outline shape, const Outline& window) {
     return shape;
 }
 
+Outline Grown(const Outline& outline, float distance) {
+    Outline grown = outline;
+    for (std::size_t edge = 0; edge < outline.size(); ++edge) {
+        const Vec2 along = After(outline, edge) - outline[edge];
+        const Vec2 outwards = Vec2(along.y, -along.x) * (distance / std::max(glm::length(along), kTolerance));
+        grown[edge] += outwards;
+        grown[(edge + 1) % outline.size()] += outwards;
+    }
+    return grown;
+}
+
 bool Contains(const Outline& outline, Vec2 point) {
     for (std::size_t edge = 0; edge < outline.size(); ++edge)
         if (Side(outline[edge], After(outline, edge), point) < -kTolerance)
