@@ -34,6 +34,7 @@ private:
 void RunBench(Arguments& arguments, std::uint64_t seed, Report& report);
 void RunLevel(Arguments& arguments, std::uint64_t seed, Report& report);
 void RunMonkey(Arguments& arguments, std::uint64_t seed, Report& report);
+void RunCampaign(Arguments& arguments, std::uint64_t seed, Report& report);
 void RunScreens(Arguments& arguments, std::uint64_t seed, Report& report);
 
 } // namespace Playtest

@@ -22,6 +22,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"level", RunLevel, "N [--idle] [--roguelike] [--equip ID_LEVEL,...] [--film DIR]"},
     {"monkey", RunMonkey, "[--minutes M] [--draw] [--digest]"},
+    {"campaign", RunCampaign, "[--no-shopping]"},
     {"screens", RunScreens, "DIR [--size WxH]"},
     {"bench", RunBench, "[--actors N] [--frames N] [--picture FILE]"},
 };
