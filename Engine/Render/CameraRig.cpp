@@ -4,12 +4,17 @@
 #include "Engine/Scene/Fields.h"
 #include "Engine/Scene/Node.h"
 #include "Engine/Scene/Roster.h"
+#include "Engine/Scene/Time.h"
 
 namespace Engine {
 namespace {
 
 /// Keeps the near plane out of whatever the rig has backed up against.
 constexpr float kClearance = 0.4f;
+/// Metres per second, towards and away from the anchor.
+constexpr float kGlideSpeed = 6;
+/// The upward part of a normal from which a surface counts as ground.
+constexpr float kGroundSlope = 0.5f;
 
 Roster<CameraRig> rigs;
 
@@ -28,7 +33,14 @@ void CameraRig::Follow() {
         return;
     const Ray back{anchor->Position(), -Host().Forward()};
     const auto obstacle = Physics::CastRay(back, motor.maxDistance + kClearance, kSceneryLayers);
-    Host().SetPosition(back.At(obstacle ? std::max(obstacle->distance - kClearance, 0.f) : motor.maxDistance));
+    const float wanted =
+        obstacle ? std::min(motor.maxDistance - obstacle->distance + kClearance, motor.maxDistance) : 0;
+    const float step = kGlideSpeed * Time::Delta();
+    m_shortening = glm::clamp(wanted, m_shortening - step, m_shortening + step);
+    // A post that passes behind the anchor must not jolt the view, but the view must never dip under the ground.
+    if (obstacle && obstacle->normal.y > kGroundSlope)
+        m_shortening = std::max(m_shortening, wanted);
+    Host().SetPosition(back.At(motor.maxDistance - m_shortening));
 }
 
 void CameraRig::ListFields(FieldList& fields) {
@@ -37,6 +49,7 @@ void CameraRig::ListFields(FieldList& fields) {
 
 void CameraRig::OnEnable() {
     rigs.Add(*this);
+    m_shortening = 0;
 }
 
 void CameraRig::OnDisable() {

@@ -27,6 +27,9 @@ public:
 
 private:
     void Follow();
+
+    /// By how much an obstacle keeps the rig short of its full distance.
+    float m_shortening = 0;
 };
 
 /// Holds view input for a rig. The rig's rotation belongs to the game, so nothing in the engine acts on it.

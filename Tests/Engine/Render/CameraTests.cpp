@@ -38,7 +38,7 @@ TEST(Camera, ProjectsFromTheBottomLeftWithAVerticalFieldOfView) {
     EXPECT_LT(camera->ToScreen({-5, 2, 3}).z, 0);
 }
 
-TEST(CameraRig, SwingsBehindItsAnchorStaysAboveGroundAndLetsGoWhenDisabled) {
+TEST(CameraRig, SwingsBehindItsAnchorKeepsClearOfSceneryAndLetsGoWhenDisabled) {
     const Ref<Node> ground = Node::Create();
     ground->SetPosition({0, -0.5f, 0});
     ground->SetLocalScale({50, 1, 50});
@@ -53,6 +53,16 @@ TEST(CameraRig, SwingsBehindItsAnchorStaysAboveGroundAndLetsGoWhenDisabled) {
     RunFrames();
     EXPECT_TRUE(Near(node.Position(), {-3, 1.5f, 0}));
     EXPECT_TRUE(Near(node.Forward(), kRight));
+
+    const Ref<Node> wall = Node::Create();
+    wall->SetPosition({-1, 1.5f, 0});
+    wall->Add<BoxCollider>();
+    RunFrames();
+    EXPECT_LT(node.Position().x, -2.5f) << "it glides in front of a wall";
+    RunFor(1);
+    EXPECT_GT(node.Position().x, -0.5f);
+    wall->Destroy();
+    RunFor(1);
 
     node.SetAngles({-40, 0, 0});
     RunFrames();
