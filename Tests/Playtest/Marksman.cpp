@@ -31,10 +31,6 @@ constexpr float kMaxBurstSeconds = 2.5f;
 /// How long the hand keeps to one error during a burst.
 constexpr float kWobbleSeconds = 0.3f;
 
-const playerData& Hero() {
-    return *SceneData::CurrentHero();
-}
-
 Vec2 ViewAngles() {
     return CameraManager::instance().cameraController->Host().Angles();
 }

@@ -8,6 +8,7 @@
 #include "Source/ceshi.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace Playtest {
@@ -17,10 +18,6 @@ constexpr float kReadingSeconds = 1;
 /// Perk ids, the most wanted first: damage while healthy, and otherwise healing.
 constexpr std::string_view kPerksWhenHealthy = "51762834";
 constexpr std::string_view kPerksWhenHurt = "47651283";
-
-const playerData& Hero() {
-    return *SceneData::CurrentHero();
-}
 
 } // namespace
 
@@ -96,7 +93,9 @@ void Player::PickPerk() {
     const auto rank = [wishes](const Ref<RoguelikeXuanZeInfoPanel>& card) {
         return card->id.empty() ? wishes.npos : wishes.find(card->id);
     };
-    m_finger.Tap(Finger::CentreOf(std::ranges::min({offer.info1, offer.info2, offer.info3}, {}, rank)->btn->Host()));
+    const std::array cards{offer.info1, offer.info2, offer.info3};
+    const Ref<RoguelikeXuanZeInfoPanel> best = *std::ranges::min_element(cards, {}, rank);
+    m_finger.Tap(Finger::CentreOf(best->btn->Host()));
     m_run.Await("the perk choice to close", [] { return Time::Scale() > 0; });
 }
 

@@ -34,10 +34,6 @@ constexpr float kMeleeReach = 2.5f;
 /// Enemies walk, so only those well inside a blast count.
 constexpr float kSureBlastRadius = ZhaYaoTongData::kBlastRadius - 0.7f;
 
-const playerData& Hero() {
-    return *SceneData::CurrentHero();
-}
-
 bool IsInPlay(const Ref<BaseData>& enemy) {
     return !enemy->isDie && enemy->Host().IsActiveInHierarchy();
 }
@@ -79,6 +75,10 @@ float UrgencyOfBlast(const ZhaYaoTongData& barrel) {
 }
 
 } // namespace
+
+const playerData& Hero() {
+    return *SceneData::CurrentHero();
+}
 
 Target Target::HeadOf(BaseData& actor) {
     return {actor.pm->Host().FindDescendant("rig:Head")->Get<Collider>(), actor};

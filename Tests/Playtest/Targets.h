@@ -7,8 +7,12 @@
 
 class BaseData;
 class ZhaYaoTongData;
+class playerData;
 
 namespace Playtest {
+
+/// Of the level that is loaded; a player only looks.
+const playerData& Hero();
 
 /// Something to shoot at: a part of an enemy, or a barrel.
 struct Target {

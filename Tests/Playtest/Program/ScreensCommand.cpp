@@ -58,8 +58,6 @@ private:
         float delay = 0;
     };
 
-    static const playerData& Hero() { return *SceneData::CurrentHero(); }
-
     void Photograph(const std::string& name) {
         m_run.SaveScreenshot(Concat(m_folder, m_pictures < 9 ? "/0" : "/", m_pictures + 1, '-', name, ".png"));
         ++m_pictures;

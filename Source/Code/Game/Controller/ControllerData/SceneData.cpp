@@ -3,7 +3,6 @@
 #include "Engine/Platform/Device.h"
 #include "Engine/Render/Fragments.h"
 #include "Engine/Render/Light.h"
-#include "Source/Code/Frame/Event/EventCenter.h"
 #include "Source/Code/Frame/Time/Tick.h"
 #include "Source/Code/Game/Controller/ControllerData/BaseData.h"
 #include "Source/Code/Game/Controller/ControllerData/JiangShiData_jinZhan_AI_Base.h"
@@ -13,10 +12,8 @@
 #include "Source/Code/Game/GameConfig/GameConfig.h"
 #include "Source/Code/Game/GameData/GameData.h"
 #include "Source/Code/Game/Manager/CameraManager.h"
-#include "Source/Code/Game/Manager/InputManager.h"
 #include "Source/Code/Game/Ui/MainUi.h"
 #include "Source/Code/Utils/GameUtils.h"
-#include "Source/Code/Utils/Saturating.h"
 #include "Source/ceshi.h"
 
 #include <algorithm>
@@ -32,28 +29,6 @@ constexpr std::string_view kOneForOne = "2";
 constexpr float kWakeDelay = 0.5f;
 /// Enemies start within this time, so that they do not move in step.
 constexpr float kStartSpread = 1;
-constexpr float kVictoryDelay = 4;
-constexpr float kDefeatDelay = 1;
-
-constexpr float kFinishTimeScale = 0.1f;
-constexpr float kFinishWait = 1;
-constexpr float kFinishTurnSeconds = 0.1f;
-constexpr float kFinishFlightSeconds = 1.5f;
-constexpr float kFinishDistance = 4;
-/// The narrowest view in which a whole figure shows from that distance.
-constexpr float kFinishFieldOfView = 40;
-
-bool IsDead(const Ref<BaseData>& actor) {
-    return actor->isDie;
-}
-
-void CountUp(std::string_view levelKey) {
-    SaveStore::SaveInt(levelKey, SaturatingAdd(SaveStore::LoadInt(levelKey, 1), 1));
-}
-
-Node& Rig() {
-    return CameraManager::instance().cameraController->Host();
-}
 
 } // namespace
 
@@ -154,74 +129,13 @@ void SceneData::SetJinRuAttack() {
     }
 }
 
-bool SceneData::CheckTongguan() {
-    dieCount = int(std::ranges::count_if(jiangShiList, IsDead));
-    if (IsDecided())
-        return false;
-    if (player->isDie || std::ranges::any_of(pingMinList, IsDead))
-        Lose();
-    else if (dieCount == std::ssize(jiangShiList))
-        Win();
-    return isTongguan;
-}
-
-void SceneData::Win() {
-    isTongguan = true;
-    if (IsRoguelike()) {
-        CountUp(EDATA::RoguelikeLevel);
-        SaveStore::SaveInt(EDATA::RoguelikeLevel_layer, 1);
-    } else {
-        Analytics::LevelFinished(GameData::instance().levelId);
-        CountUp(EDATA::Level);
-    }
-    Tick::AddCallback({this, [] { EventCenter::Broadcast(EGameEvent::Scene_Clearance); }}, kVictoryDelay);
-}
-
-void SceneData::Lose() {
-    m_isLost = true;
-    Tick::AddCallback({this, [] { EventCenter::Broadcast(EGameEvent::Scene_RoundEnd); }}, kDefeatDelay);
-    JiangShiStop();
-}
-
-void SceneData::JiangShiStop() {
-    const auto stop = [this] {
-        for (const auto* enemies : {&jiangShiList, &zhaoHuanJiangShiList})
-            for (const Ref<BaseData>& enemy : *enemies)
-                enemy->Stop();
-    };
-    Tick::AddCallback({this, stop}, kDefeatDelay);
-}
-
-void SceneData::CameraMoveTongGuan(Ref<Node> go) {
-    InputManager::instance().m_IsCanHandleInput = false;
-    Time::SetScale(kFinishTimeScale);
-    CameraManager::instance().cameraController->SetEnabled(false);
-    Tweens::Kill(Rig());
-    Tweens::LookAt(Rig(), go->Position(), kFinishTurnSeconds)
-        .Eased(Ease::Linear)
-        .OnRealTime()
-        .Delayed(kFinishWait)
-        .OnComplete({this, [this, go] { FlyCameraTo(go); }});
-}
-
-void SceneData::FlyCameraTo(Ref<Node> go) {
-    Tweens::Kill(Rig());
-    Tweens::Move(Rig(), go->Position() + kUp - Rig().Forward() * kFinishDistance, kFinishFlightSeconds)
-        .Eased(Ease::Linear)
-        .OnRealTime()
-        .OnComplete({this, [] { Time::SetScale(1); }});
-
-    // The camera leaves the gun behind, and with it the scope and the zoom.
-    if (CameraManager::instance().MainCamera()->fieldOfView < kFinishFieldOfView)
-        InputManager::instance().SetCamera(true, kFinishFieldOfView, kFinishFlightSeconds * kFinishTimeScale);
-}
-
 void SceneData::TurnLightWithCamera() const {
-    if (!ceshi::ceshicccc || !ceshi::ceshicccc->lightGo || !CameraManager::instance().cameraController)
+    const Ref<CameraRig> rig = CameraManager::instance().cameraController;
+    if (!ceshi::ceshicccc || !ceshi::ceshicccc->lightGo || !rig)
         return;
     Node& light = ceshi::ceshicccc->lightGo->Host();
     const Vec3 angles = light.Angles();
-    light.SetAngles({angles.x, Rig().Angles().y, angles.z});
+    light.SetAngles({angles.x, rig->Host().Angles().y, angles.z});
 }
 
 void SceneData::ZhenDong() const {

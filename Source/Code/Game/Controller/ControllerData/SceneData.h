@@ -19,7 +19,7 @@ struct BaozhaLoadInfo {
 };
 
 /// One level, on the root of its template. It builds the battle from the root's named children (SceneDataBuilding.cpp),
-/// wakes the groups and judges the end (SceneData.cpp), and keeps the perks (SceneDataPerks.cpp).
+/// wakes the groups (SceneData.cpp), keeps the perks (SceneDataPerks.cpp) and judges the end (SceneDataEnding.cpp).
 ///
 ///     effectRoot     empty: the parent of bullets and effects
 ///     playerRoot     stand points (PlayerModel); the hero enters at the first

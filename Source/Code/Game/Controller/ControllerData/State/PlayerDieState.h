@@ -6,7 +6,7 @@
 class PlayerDieState final : public PlayerStateBase {
 public:
     void Enter(const std::any& obj) override {
-        BState::Enter(obj);
+        PlayerStateBase::Enter(obj);
         Owner().PlayerAnimator(Owner().nac->die)->speed = 2;
     }
 };
