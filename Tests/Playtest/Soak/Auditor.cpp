@@ -79,6 +79,7 @@ void Auditor::CheckLevels() {
     const bool isJustWon = isJustDecided && level->isTongguan;
     if (isJustDecided) {
         m_decidedLevel = level;
+        m_areResultsDue = true;
         m_findings.Count(isJustWon ? "wins" : "losses");
     }
     m_findings.Require(Change(EDATA::Level) == int(isJustWon && !level->IsRoguelike()) &&
@@ -95,6 +96,9 @@ void Auditor::CheckResults(bool haveOpened) {
     const int headshots = Change(EDATA::headshotsEnemiesCount);
     const int points = Change(EDATA::RankJiFen);
     const int climb = -Change(EDATA::RankPaiMing);
+    if (haveOpened || !m_decidedLevel)
+        m_findings.Require(std::exchange(m_areResultsDue, false) == haveOpened,
+                           "a decided level shows its results once");
     if (!haveOpened) {
         m_findings.Require(kills == 0 && headshots == 0 && points == 0 && climb == 0,
                            "the totals and the rank change only when the results open");

@@ -37,6 +37,7 @@ private:
     /// As they stood after the frame before.
     int m_kills = 0, m_headshots = 0;
     bool m_showedResults = false;
+    bool m_areResultsDue = false;
     std::optional<int> m_payDue;
 };
 
