@@ -47,6 +47,16 @@ std::int64_t HealthOfAll() {
     return health;
 }
 
+void LogBattle() {
+    const SceneData& level = *SceneData::Current();
+    const playerData& hero = *level.player;
+    Log::Error(level.levelData.sceneDataPath, ", group ", level.JiangShiQuanId, ": the hero is at ",
+               hero.Host().Position(), " in ", hero.zhuangTai, " with ", hero.ziDanCurrent, " shots");
+    for (const Ref<BaseData>& enemy : level.jiangShiList)
+        if (!enemy->isDie && enemy->Host().IsActive())
+            Log::Error("An enemy of kind ", enemy->modelInfo.aiType, " is at ", enemy->Host().Position());
+}
+
 } // namespace
 
 void Monkey::GiveHeadStart(std::uint64_t seed) {
@@ -89,6 +99,8 @@ void Monkey::Play(double gameSeconds) {
         else
             InMenus();
     }
+    if (m_findings.Violations() > 0 && IsInBattle())
+        LogBattle();
 }
 
 void Monkey::InMenus() {

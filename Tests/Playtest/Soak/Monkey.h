@@ -21,7 +21,8 @@ public:
     Monkey(const Monkey&) = delete;
     Monkey& operator=(const Monkey&) = delete;
 
-    /// Plays on for that much game time, and the few seconds that it takes to end the last move.
+    /// Plays on for that much game time, and the few seconds that it takes to end the last move. Stops early after a
+    /// violation.
     void Play(double gameSeconds);
 
     double GameSeconds() const { return m_gameSeconds; }
