@@ -60,7 +60,7 @@ public:
     void InjuredFun();
     void Reload();
 
-    /// Runs `action` after some real time, if the enemy is then alive and in that state.
+    /// Runs `action` after some real time, if the enemy is then alive and has stayed in that state.
     void AfterIfStill(JiangShiState state, float seconds, const Action& action);
 
     void OnDestroy() override;

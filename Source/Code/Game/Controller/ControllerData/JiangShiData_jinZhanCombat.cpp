@@ -19,8 +19,9 @@ constexpr float kHurtClipSpeed = 3;
 } // namespace
 
 void JiangShiData_jinZhan::AfterIfStill(JiangShiState state, float seconds, const Action& action) {
-    const auto check = [this, state, action] {
-        if (!isDie && IsIn(state))
+    // Being back in the state is not enough: the end of one attack would cut the next short of its blow, for ever.
+    const auto check = [this, state, action, changes = aiType->StateChanges()] {
+        if (!isDie && IsIn(state) && aiType->StateChanges() == changes)
             action();
     };
     Tick::AddCallback({this, check}, seconds);

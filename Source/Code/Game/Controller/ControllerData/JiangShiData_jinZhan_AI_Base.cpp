@@ -31,6 +31,8 @@ bool JiangShiData_jinZhan_AI_Base::BeginState(JiangShiState state) {
         jiangShi->Stand();
         return false;
     }
+    if (jiangShiState != state)
+        ++m_stateChanges;
     jiangShiState = state;
     jiangShi->GetTargetPlayer();
     tween.Kill();

@@ -26,6 +26,8 @@ public:
     virtual void StartAi(bool /*_isQuan*/) {}
 
     JiangShiState GetJiangShiState() const { return jiangShiState; }
+    /// Tells one stay in a state from the next.
+    int StateChanges() const { return m_stateChanges; }
     /// Whether a bullet interrupts the current state.
     bool IsCanInjuredState() const;
     /// Changes state after `ttt` seconds of game time; at once for 0.
@@ -35,4 +37,7 @@ protected:
     /// Makes `state` current, unless the enemy is dead or stopped.
     bool BeginState(JiangShiState state);
     void FaceAnyWay();
+
+private:
+    int m_stateChanges = 0;
 };

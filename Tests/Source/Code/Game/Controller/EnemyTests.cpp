@@ -180,6 +180,19 @@ TEST(Enemy, ALeaperWhoseLeapAWoundCutsShortIsNotLeftOnItsRoof) {
     EXPECT_TRUE(RunUntil([] { return Near(Foe().Host().Position(), kGoal, 0.1f) && IsIn(JiangShiState::move); }));
 }
 
+TEST(Enemy, AZombieWoundedInMidAttackGoesOnLandingBlows) {
+    Arena arena(Duel(kWalker));
+    Hero().hp = Hero().maxHp = kImmortal;
+    for (const float intoAttack : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+        ASSERT_TRUE(RunUntil([] { return !IsIn(JiangShiState::attack); }));
+        ASSERT_TRUE(RunUntil([] { return IsIn(JiangShiState::attack); }, 30));
+        RunFor(intoAttack);
+        Foe().Injured();
+        RunFor(3);
+        EXPECT_TRUE(RunUntil([health = Hero().hp] { return Hero().hp < health; }, 4)) << intoAttack;
+    }
+}
+
 TEST(Enemy, ExplodingZombiesSetEachOtherOff) {
     const Group row{
         {kExploder, {0, 0, 30}}, {kExploder, {2.9f, 0, 30}}, {kWalker, {5.8f, 0, 30}}, {kWalker, {-3.2f, 0, 30}}};
