@@ -8,10 +8,14 @@
 #include "Tests/Source/RunningGame.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <limits>
 #include <malloc.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,16 +69,17 @@ Holdings PlayTenLevels() {
     Log::SetSink([](Log::Level, const std::string&) {});
     SaveStore::Open(file);
     GameRun run;
-    if (seed == 1)
-        Monkey::GiveHeadStart(seed);
     Progress told;
-    Monkey monkey(run, seed);
-    monkey.onFrame = [&] {
+    const auto tell = [&] {
         if (const Progress now = Progress::Saved(); now != told) {
             dprintf(pipeEnd, "%s\n", now.Line().c_str());
             told = now;
         }
     };
+    tell();
+    Monkey::GiveHeadStart(seed);
+    Monkey monkey(run, seed);
+    monkey.onFrame = tell;
     monkey.Play(std::numeric_limits<double>::infinity());
     _exit(EXIT_FAILURE);
 }
@@ -90,10 +95,23 @@ bool ReadLine(int pipeEnd, std::vector<std::string>& lines) {
     return false;
 }
 
+/// Returns once that has happened to a file in the folder so many times, or the game has ended by itself.
+void AwaitFileEvents(const std::string& folder, std::uint32_t kind, int count, int pipeEnd) {
+    const int watch = inotify_init();
+    inotify_add_watch(watch, folder.c_str(), kind);
+    pollfd sources[] = {{watch, POLLIN}, {pipeEnd, 0}};
+    std::array<char, sizeof(inotify_event) + NAME_MAX + 1> events;
+    while (count-- > 0 && poll(sources, 2, -1) > 0 && sources[1].revents == 0)
+        EXPECT_GT(read(watch, events.data(), events.size()), 0);
+    // Closing a watch takes milliseconds, which would let the moment pass; the process ends soon enough.
+}
+
 } // namespace
 
 TEST(Endurance, MemoryObjectsAndCallbacksLevelOffOverTwoHundredLoads) {
-    // Lists keep the room of their busiest moment. This is less than a kilobyte for each load that is measured.
+    // Pools and lists keep the size of their busiest moment, and a rare picture is loaded late. What is compared lies a
+    // hundred loads apart.
+    constexpr std::size_t kSpareObjects = 8;
     constexpr std::size_t kSpareBytes = 64 * 1024;
     Log::SetSink([](Log::Level, const std::string&) {});
     OpenGame();
@@ -105,7 +123,7 @@ TEST(Endurance, MemoryObjectsAndCallbacksLevelOffOverTwoHundredLoads) {
     const auto most = [&rounds](std::size_t first, std::size_t Holdings::*what) {
         return std::ranges::max(std::span(rounds).subspan(first, 5), {}, what).*what;
     };
-    EXPECT_LE(most(15, &Holdings::objects), most(5, &Holdings::objects));
+    EXPECT_LE(most(15, &Holdings::objects), most(5, &Holdings::objects) + kSpareObjects);
     EXPECT_LE(most(15, &Holdings::callbacks), most(5, &Holdings::callbacks));
     EXPECT_LE(most(15, &Holdings::bytes), most(5, &Holdings::bytes) + kSpareBytes);
 }
@@ -114,7 +132,7 @@ TEST(Endurance, MemoryObjectsAndCallbacksLevelOffOverTwoHundredLoads) {
 TEST(Endurance, AKilledGameLeavesTheSaveAsOneOfItsLastTwoFramesHadIt) {
     const std::string file = ScratchFolder() + "/save.db";
     const LogCapture log;
-    for (int life = 1; life <= 6; ++life) {
+    for (int life = 0; life < 9; ++life) {
         int pipeEnds[2];
         ASSERT_EQ(pipe(pipeEnds), 0);
         const pid_t game = fork();
@@ -123,11 +141,12 @@ TEST(Endurance, AKilledGameLeavesTheSaveAsOneOfItsLastTwoFramesHadIt) {
             PlayAndTell(file, life, pipeEnds[1]);
         close(pipeEnds[1]);
 
-        // A commit follows each line at once, so a short delay lands in it and a long one anywhere.
+        // In turn: just after a commit, which ends by deleting its journal; in the middle of one; at any moment.
         std::vector<std::string> states;
-        for (int changes = Random().Int(2, 5); changes > 0; --changes)
-            ReadLine(pipeEnds[0], states);
-        usleep(useconds_t(Random().Int(0, life % 2 == 0 ? 2000 : 200000)));
+        ReadLine(pipeEnds[0], states);
+        AwaitFileEvents(ScratchFolder(), life % 3 == 1 ? IN_MODIFY : IN_DELETE, Random().Int(1, 4), pipeEnds[0]);
+        if (life % 3 == 2)
+            usleep(useconds_t(Random().Int(0, 300000)));
         kill(game, SIGKILL);
         int status = 0;
         waitpid(game, &status, 0);
@@ -139,7 +158,8 @@ TEST(Endurance, AKilledGameLeavesTheSaveAsOneOfItsLastTwoFramesHadIt) {
         SaveStore::Open(file);
         const std::string saved = Progress::Saved().Line();
         SaveStore::Close();
-        EXPECT_TRUE(saved == states.back() || saved == states.end()[-2]) << saved << "\nafter\n" << states.back();
+        const bool isOneBehind = states.size() > 1 && saved == states.end()[-2];
+        EXPECT_TRUE(saved == states.back() || isOneBehind) << saved << "\nafter\n" << states.back();
     }
     EXPECT_TRUE(log.errors.empty());
 }
