@@ -45,7 +45,7 @@ void main() {
     // A little light from the eye and along the outline lifts figures off the scenery.
     float frontal = abs(dot(facing, forward));
     float rim = (1.0 - frontal) * (1.0 - frontal) * max(facing.y + 0.4, 0.0);
-    light += 0.16 * frontal + 0.3 * rim;
+    light += 0.24 * frontal + 0.3 * rim;
 #endif
     vec3 tint = paint < 1.5 ? paints[0] : paint < 2.5 ? paints[1] : paint < 3.5 ? paints[2] : paints[3];
     shade = vec4(color.rgb * tint * (paint == 1.0 ? vec3(1.0) : sqrt(light)), dot(place, fogPlane));
@@ -84,7 +84,8 @@ public:
     void Draw(const MeshDraw& draw, const Gl::Geometry& geometry) const {
         const Mat4 toClip = m_worldToClip * draw.toWorld;
         const glm::mat3 toWorld(draw.toWorld);
-        const Vec4 fogPlane = draw.fogged ? m_worldFog * draw.toWorld : Vec4(0);
+        // Figures stay clear of the haze, which sets them off against the scenery far away.
+        const Vec4 fogPlane = draw.fogged && draw.palette.empty() ? m_worldFog * draw.toWorld : Vec4(0);
         m_program.Use();
         glUniformMatrix4fv(m_toClip, 1, GL_FALSE, &toClip[0].x);
         glUniformMatrix3fv(m_toWorld, 1, GL_FALSE, &toWorld[0].x);

@@ -5,10 +5,10 @@
 
 namespace Engine {
 
-enum class ParticleShape { Glow, Puff, Drop, Star, Ring, Streak, Band, Shadow, Slab };
+enum class ParticleShape { Glow, Puff, Splash, Drop, Star, Ring, Streak, Band, Shadow, Slab };
 
-constexpr std::array<std::string_view, 9> EnumNames(ParticleShape) {
-    return {"glow", "puff", "drop", "star", "ring", "streak", "band", "shadow", "slab"};
+constexpr std::array<std::string_view, 10> EnumNames(ParticleShape) {
+    return {"glow", "puff", "splash", "drop", "star", "ring", "streak", "band", "shadow", "slab"};
 }
 
 } // namespace Engine

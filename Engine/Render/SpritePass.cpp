@@ -62,6 +62,21 @@ Vec2 PuffAt(Vec2 point) {
     return result;
 }
 
+/// A blot with tapering arms of uneven length, each throwing off a drop.
+Vec2 SplashAt(Vec2 point) {
+    static constexpr std::array kArms{0.84f, 0.55f, 0.76f, 0.5f, 0.86f, 0.62f, 0.7f};
+    float outside = glm::length(point) - 0.24f;
+    for (std::size_t i = 0; i < kArms.size(); ++i) {
+        const float length = kArms[i], angle = 2 * kPi * float(i) / float(kArms.size()) + length;
+        const Vec2 direction(std::cos(angle), std::sin(angle));
+        const float along = std::clamp(glm::dot(point, direction) / length, 0.f, 0.72f);
+        const float arm = glm::distance(point, direction * (along * length)) - Lerp(0.19f, -0.04f, along);
+        const float drop = glm::distance(point, direction * length) - 0.09f * length;
+        outside = std::min({outside, arm, drop});
+    }
+    return {Lerp(0.68f, 1.f, Within(-0.07f, -0.01f, outside)), Within(0, 0.03f, outside)};
+}
+
 /// The brightness and the coverage of a shape at a point in -1..1.
 Vec2 ShapeAt(ParticleShape shape, Vec2 point) {
     const float distance = glm::length(point);
@@ -70,6 +85,8 @@ Vec2 ShapeAt(ParticleShape shape, Vec2 point) {
         return {1, Within(0, 1, distance) * Within(0, 1.4f, distance)};
     case ParticleShape::Puff:
         return PuffAt(point);
+    case ParticleShape::Splash:
+        return SplashAt(point);
     case ParticleShape::Drop:
         return {0.8f + 0.2f * Within(0.2f, 0.8f, glm::length(point - 0.25f)), Within(0.78f, 0.95f, distance)};
     case ParticleShape::Star: {

@@ -128,7 +128,7 @@ void Rect::SettleChildren(const Node& node, const Box& frame) {
 void Rect::ListFields(FieldList& fields) {
     fields.Add("anchor", m_anchor).Add("pivot", m_pivot).Add("at", m_at).Add("size", m_size).Add("margin", m_margin);
     // Not for content to set: a clone needs it to make sense of the position that it copies.
-    fields.Add("clip", clip).Add("settled", m_settled);
+    fields.Add("clip", clip).Add("range", range).Add("settled", m_settled);
 }
 
 void Rect::OnCreate() {

@@ -3,6 +3,7 @@
 #include "Engine/Scene/Node.h"
 #include "Engine/Ui/Box.h"
 
+#include <limits>
 #include <optional>
 
 namespace Engine {
@@ -36,9 +37,11 @@ void ReadField(const FieldReader& reader, std::optional<Vec2>& value);
 /// margin   left, bottom, right, top: kept clear inside the span that it stretches over
 /// pivot    [x, y] in fractions of the rectangle: the point that is placed, and that it turns and scales about
 /// clip     true cuts what lies below it to the rectangle
+/// range    children farther than this from the pivot are not drawn: the edge of a round dial
 class Rect : public Component {
 public:
     bool clip = false;
+    float range = std::numeric_limits<float>::infinity();
 
     Vec2 AnchoredPosition();
     void SetAnchoredPosition(Vec2 position);

@@ -70,7 +70,7 @@ void PaintTree(Painter& painter, const Node& node, const Box& parentFrame, Brush
     if (world.clip.IsEmpty())
         return;
     for (const auto& child : node.ChildList())
-        if (child->IsActive())
+        if (child->IsActive() && !(element.rect && glm::length(child->LocalPosition()) > element.rect->range))
             PaintTree(painter, *child, frame, world);
 }
 

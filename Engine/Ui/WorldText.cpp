@@ -14,8 +14,8 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t kMostNumbers = 24;
-/// Numbers start above the point, clear of the crosshair.
-constexpr float kLift = 50;
+/// Numbers start above the point, clear of the crosshair and of a health bar.
+constexpr float kLift = 120;
 // In fractions of a number's life.
 constexpr float kPopTime = 0.18f;
 constexpr float kFadeTime = 0.3f;
@@ -76,7 +76,8 @@ void DamageNumber::PaintAll(Painter& painter) {
         const float popping = std::max(1 - number.progress / kPopTime, 0.0f);
 
         Placement& placement = brush->placement;
-        placement.origin = placement(Vec2(number.side * style.spread * flown, kLift + style.rise * flown));
+        // They rise at an even pace, so that those of a burst stay one above the other instead of gathering.
+        placement.origin = placement(Vec2(number.side * style.spread * flown, kLift + style.rise * number.progress));
         placement = placement.ScaledAbout(placement.origin, Lerp(1.0f, style.pop, popping * popping));
         brush->opacity = std::min(left / kFadeTime, 1.0f);
         painter.Paint(number.block, style, *brush);
