@@ -50,6 +50,8 @@ TEST_F(UiDrawing, ImagesAreSlicedFilledClippedAndBlended) {
         {"Rect": {"size": [400, 200]}, "Image": {"sprite": "Sprites/Ui/circle", "fill": 0.375, "fillMode": "radial"}},
         {"Rect": {"at": [0, -250], "size": [100, 100], "clip": true},
          "children": [{"Rect": {"size": [400, 400]}, "Image": {"color": "#FF000080"}}]},
+        {"Rect": {"at": [200, -250], "range": 50}, "children": [{"Rect": {"at": [-45, 0], "size": [20, 20]}, "Image": {}},
+                                                                {"Rect": {"at": [40, 40], "size": [20, 20]}, "Image": {}}]},
         {"Rect": {"at": [0, -400], "size": [100, 100]},
          "Image": {"sprite": "Sprites/Ui/circle", "overrideSprite": "Sprites/Ui/ring"}})");
     Draw();
@@ -70,6 +72,8 @@ TEST_F(UiDrawing, ImagesAreSlicedFilledClippedAndBlended) {
         {"the circle keeps its shape", {120, 10}, kBlue},
         {"inside the clip", {45, -250}, {0.5f, 0, 0.5f}},
         {"outside it", {55, -250}, kBlue},
+        {"a child within range", {155, -250}, kWhite},
+        {"one beyond it", {240, -210}, kBlue},
         {"the override's hole", {0, -400}, kBlue},
         {"its rim", {44, -400}, kWhite},
     };
