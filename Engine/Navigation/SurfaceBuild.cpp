@@ -21,6 +21,9 @@ constexpr float kCellHeight = 0.1f;
 constexpr float kMostCells = 130000;
 constexpr int kHeadroomCells = int(kAgentHeight / kCellHeight + 0.5f);
 constexpr int kClimbCells = int(Surface::kClimb / kCellHeight + 0.5f);
+/// The side of a step that lay right on the line between two cells could fall into the one that its top does not
+/// reach, and become a wall.
+constexpr float kWallInset = 0.002f;
 /// How far a polygon's edge may stray from the cells, in cells.
 constexpr float kEdgeError = 0.8f;
 constexpr int kSmallestIslandCells = 4;
@@ -42,8 +45,10 @@ void Rasterize(rcContext& context, const Shape& solid, rcHeightfield& field) {
         // ClearInsides sees to what lies under a simple solid, and the ground's underside is half of all the work.
         if (normal.y < -kLeastUpness && solid.kind != Shape::Kind::Mesh)
             continue;
-        Check(rcRasterizeTriangle(&context, &corners[i].x, &corners[i + 1].x, &corners[i + 2].x,
-                                  normal.y >= kLeastUpness ? RC_WALKABLE_AREA : RC_NULL_AREA, field, 1));
+        const bool isFloor = normal.y >= kLeastUpness;
+        const Vec3 inset = isFloor ? Vec3(0) : normal * kWallInset;
+        const Vec3 a = corners[i] - inset, b = corners[i + 1] - inset, c = corners[i + 2] - inset;
+        Check(rcRasterizeTriangle(&context, &a.x, &b.x, &c.x, isFloor ? RC_WALKABLE_AREA : RC_NULL_AREA, field, 1));
     }
 }
 

@@ -19,7 +19,9 @@ void AddDescendants(const Node& node, Bounds& bounds) {
         // A node that only groups others lies at the origin, wherever the action is.
         if (child->LocalPosition() != Vec3(0) || !child->Components().empty())
             bounds.Add(child->Position());
-        AddDescendants(*child, bounds);
+        // A walker's limbs would make the survey differ with the pose that they happen to be in.
+        if (!child->Get<Agent>())
+            AddDescendants(*child, bounds);
     }
 }
 

@@ -34,6 +34,13 @@ Outcome Outcome::OfLevel() {
     return outcome;
 }
 
+void LogStall() {
+    Log::Error("The hero is at ", Hero().Host().Position());
+    for (const Ref<BaseData>& enemy : SceneData::Current()->jiangShiList)
+        if (!enemy->isDie && enemy->Host().IsActiveInHierarchy())
+            Log::Error("An enemy of kind ", enemy->modelInfo.aiType, " is at ", enemy->Host().Position());
+}
+
 Outcome Player::Play(float realSeconds) {
     const double end = m_run.Seconds() + realSeconds;
     while (!SceneData::Current()->IsDecided() && m_run.Seconds() < end) {

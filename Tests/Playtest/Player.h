@@ -19,6 +19,9 @@ struct Outcome {
     static Outcome OfLevel();
 };
 
+/// Logs where the hero stands and who keeps the level from ending.
+void LogStall();
+
 /// A competent player with a person's limits, who reads the scene to decide but acts only through touches.
 class Player {
 public:

@@ -151,3 +151,11 @@ TEST_F(Agents, ACrowdQueuesBeforeItsPreyAndEachGetsWithinReachInTurn) {
         press(6);
     }
 }
+
+TEST_F(Agents, CrossLowDecksWhoseSidesLieOnTheLinesOfTheSurvey) {
+    for (const float x : {-14.0f, -10.0f, -6.0f, -3.0f, 1.0f, 4.0f, 8.0f, 12.0f})
+        AddBlock({x, 0, -30}, {x + 2, 0.25f, 30});
+    const Ref<Agent> walker = AddAgent(Vec3(0), 8);
+    for (const float x : {-16.0f, 16.0f})
+        EXPECT_NEAR(Walk(walker, {x, 0, 0}).back().x, x, 0.01f);
+}

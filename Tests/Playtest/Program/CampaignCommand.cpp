@@ -83,6 +83,7 @@ private:
             m_menus.LeaveResults();
         } else {
             ++stalls;
+            LogStall();
             m_menus.LeaveLevel();
         }
         m_shopper.ClaimAchievements();

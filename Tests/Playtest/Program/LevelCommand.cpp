@@ -72,6 +72,8 @@ void RunLevel(Arguments& arguments, std::uint64_t seed, Report& report) {
                " headshot kills");
     if (outcome.isDecided)
         menus.LeaveResults();
+    else
+        LogStall();
 }
 
 } // namespace Playtest
