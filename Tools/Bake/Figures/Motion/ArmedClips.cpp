@@ -79,6 +79,7 @@ void AddArmedClips(Motions& motions) {
     motions["armed/hurt"] = Flinch(Ready());
     // Backwards, which is away from any cover.
     motions["armed/die"] = FallBackwards(Ready());
+    motions["armed/die_on_pack"] = FallBackwards(Ready(), true);
 }
 
 } // namespace Bake

@@ -13,7 +13,8 @@ Motions AllMotions() {
     return motions;
 }
 
-Motion FallBackwards(const Pose& start) {
+Motion FallBackwards(const Pose& start, bool wearsPack) {
+    const float lift = wearsPack ? 0.12f : 0, recline = wearsPack ? 22 : 0;
     const Pose struck = start.Hips({0, 0.72f, -0.12f}, {-10, 8, 0})
                             .Chest({-20, 10, 0})
                             .Head({-22, 0, 8})
@@ -26,7 +27,7 @@ Motion FallBackwards(const Pose& start) {
                              .Hands({0.25f, 0.2f, 0.33f}, {20, 0, 0})
                              .Foot(kLeftSide, {-0.17f, 0.16f, 0.12f}, -10, -35)
                              .Foot(kRightSide, start.legs[kRightSide].foot, 10, -25);
-    const Pose landed = tipping.Hips({0, 0.15f, -0.62f}, {-88, 0, 0})
+    const Pose landed = tipping.Hips({0, 0.15f + lift, -0.62f}, {recline - 88, 0, 0})
                             .Chest({2, 0, 0})
                             .Head({12, 0, 0})
                             .Hands({0.38f, 0.18f, 0.18f})
@@ -35,10 +36,10 @@ Motion FallBackwards(const Pose& start) {
     const Pose bounced = landed.Nudge({0, 0.05f, -0.05f}, {9, 0, 0}, {14, -10, 0})
                              .Hands({0.44f, 0.16f, 0.06f})
                              .Foot(kLeftSide, {-0.24f, 0.46f, -0.2f}, -15, -90);
-    const Pose lying = landed.Hips({0, 0.14f, -0.69f}, {-88, 0, 0})
-                           .Head({14, -38, 0})
-                           .Hand(kLeftSide, {0.36f, 0.27f, -0.11f})
-                           .Hand(kRightSide, {0.43f, -0.2f, -0.11f}, {0, 0, 0})
+    const Pose lying = landed.Hips({0, 0.14f + lift, -0.69f}, {recline - 88, 0, 0})
+                           .Head({14 - 2 * recline, -38, 0})
+                           .Hand(kLeftSide, {0.36f, 0.27f - 3 * lift, -0.11f - lift})
+                           .Hand(kRightSide, {0.43f, -0.2f, -0.11f - lift}, {0, 0, 0})
                            .Elbows({0.3f, -1, -0.1f})
                            .Foot(kLeftSide, {-0.27f, 0, -0.07f}, -35, -72)
                            .Foot(kRightSide, {0.2f, 0, -0.16f}, 30, -55);
@@ -48,7 +49,7 @@ Motion FallBackwards(const Pose& start) {
                   {0.58f, landed, Ease::Steady},
                   {0.74f, bounced, Ease::Out},
                   {0.98f, lying, Ease::In},
-                  {1.3f, lying.Head({12, -48, -6})}});
+                  {1.3f, lying.Head({12 - 2 * recline, -48, -6})}});
 }
 
 Motion FallForwards(const Pose& start) {

@@ -18,8 +18,8 @@ void AddCivilianClips(Motions& motions);
 
 Motions AllMotions();
 
-/// Thrown off its feet from `start`, to lie on its back.
-Motion FallBackwards(const Pose& start);
+/// Thrown off its feet from `start`, to lie on its back. One that `wearsPack` comes to rest propped up on that.
+Motion FallBackwards(const Pose& start, bool wearsPack = false);
 /// Sinks to its knees from `start`, and topples on to its face.
 Motion FallForwards(const Pose& start);
 /// Rocked back by a bullet. Made to be played three times as fast.
