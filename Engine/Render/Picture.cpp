@@ -23,7 +23,7 @@ Picture Picture::Decode(std::string_view bytes, int fitWidth, int fitHeight) {
     if (source && IMG_isPNG(source.get()))
         decoded.reset(IMG_LoadPNG_RW(source.get()));
     // The SVG reader draws as much as it was given, so a file that was cut short has to be told by its end.
-    else if (source && bytes.rfind("</svg>") != std::string_view::npos)
+    else if (source && IMG_isSVG(source.get()) && bytes.rfind("</svg>") != std::string_view::npos)
         decoded.reset(IMG_LoadSizedSVG_RW(source.get(), fitWidth, fitHeight));
 
     const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,

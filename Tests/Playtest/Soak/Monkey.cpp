@@ -113,7 +113,10 @@ void Monkey::InMenus() {
 
 void Monkey::InBattle() {
     const int move = m_random.Int(0, 100);
-    if (move < 15) {
+    if (move < 4) {
+        // Long enough for the enemies to win.
+        RunWild(kPestering, 90);
+    } else if (move < 15) {
         RunWild(kFrantic, 4);
     } else if (move < 30) {
         RunWild(kRestless, 8);
@@ -129,7 +132,7 @@ void Monkey::InBattle() {
 
 void Monkey::RunWild(float rate, float mostSeconds) {
     m_mischief.rate = rate;
-    m_run.Wait(m_random.Float(0, mostSeconds));
+    std::ignore = m_run.WaitUntil([this] { return !HasTime(); }, m_random.Float(0, mostSeconds));
 }
 
 void Monkey::PlayPestered() {

@@ -21,7 +21,7 @@ public:
     Monkey(const Monkey&) = delete;
     Monkey& operator=(const Monkey&) = delete;
 
-    /// Plays on for that much game time, and the few seconds that it takes to end the last move. Stops early after a
+    /// Plays on for that much game time, and as long as it takes to end the last move. Stops early after a
     /// violation.
     void Play(double gameSeconds);
 
