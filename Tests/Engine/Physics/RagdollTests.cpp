@@ -69,7 +69,7 @@ TEST(Ragdolls, AZombieWalksRoundAnObstacleARayFindsItsHeadAndItComesToRest) {
     ASSERT_TRUE(RunUntil([&] {
         farthestAside = std::max(farthestAside, std::abs(zombie.node->Position().x));
         EXPECT_EQ(PartHit({zombie.Bone("rig:Head") + kUp * 5.0f, -kUp}), "rig:Head");
-        return Coincide(zombie.node->Position(), Vec3(0));
+        return glm::length(zombie.node->Position()) < 1e-3f; // An agent stops within a millimetre.
     }));
     EXPECT_GT(farthestAside, 2.15f);
     EXPECT_FALSE(zombie.ragdoll->IsFalling());
