@@ -56,8 +56,8 @@ void ClipButtons() {
 /// Takes a setting of the clock down to `lowest` and back up to `normal`, each way in `seconds` of game time.
 void Dip(Ref<Object> owner, void (*set)(float), float from, float lowest, float normal, float seconds) {
     Tweens::Value(owner, from, lowest, seconds, set).OnComplete({owner, [=] {
-        Tweens::Value(owner, lowest, normal, seconds, set);
-    }});
+                                                                     Tweens::Value(owner, lowest, normal, seconds, set);
+                                                                 }});
 }
 
 } // namespace

@@ -13,7 +13,7 @@ namespace {
 /// A fading clip that counts for less than this is dropped, which keeps the list short however fast clips change.
 constexpr float kFaintestWeight = 0.01f;
 
-Roster<Animator> animators;
+Roster<Animator> g_animators;
 
 std::span<const Bone> SkeletonOf(const Ref<Model>& model) {
     return model ? std::span<const Bone>(model->bones) : std::span<const Bone>();
@@ -31,11 +31,11 @@ void Animator::OnCreate() {
 }
 
 void Animator::OnEnable() {
-    animators.Add(*this);
+    g_animators.Add(*this);
 }
 
 void Animator::OnDisable() {
-    animators.Remove(*this);
+    g_animators.Remove(*this);
 }
 
 Ref<Playback> Animator::Play(Ref<Clip> next, float fadeSeconds) {
@@ -77,7 +77,7 @@ Playback& Animator::PlaybackOf(const Clip& wanted) {
 }
 
 void Animator::AdvanceAll() {
-    animators.ForEach([seconds = Time::Delta()](Animator& animator) { animator.Advance(seconds); });
+    g_animators.ForEach([seconds = Time::Delta()](Animator& animator) { animator.Advance(seconds); });
 }
 
 void Animator::Advance(float seconds) {

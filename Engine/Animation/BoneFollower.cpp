@@ -10,7 +10,7 @@
 namespace Engine {
 namespace {
 
-Roster<BoneFollower> followers;
+Roster<BoneFollower> g_followers;
 
 /// An empty hand is not worth a pose.
 bool CarriesAnything(const Node& node) {
@@ -31,16 +31,16 @@ void BoneFollower::OnEnable() {
         Log::Error(Host().name, ": BoneFollower.bone: expected a bone of an animator above, not \"", bone, "\"");
         return;
     }
-    followers.Add(*this);
+    g_followers.Add(*this);
     Follow();
 }
 
 void BoneFollower::OnDisable() {
-    followers.Remove(*this);
+    g_followers.Remove(*this);
 }
 
 void BoneFollower::FollowAll() {
-    followers.ForEach([](BoneFollower& follower) {
+    g_followers.ForEach([](BoneFollower& follower) {
         if (CarriesAnything(follower.Host()))
             follower.Follow();
     });

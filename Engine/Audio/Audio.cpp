@@ -90,10 +90,6 @@ void Audio::CloseDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-float Audio::ListenerVolume() {
-    return g_listenerVolume;
-}
-
 void Audio::SetListenerVolume(float volume) {
     g_listenerVolume = volume;
     if (g_isOpen)

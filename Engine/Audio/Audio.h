@@ -10,7 +10,6 @@ void OpenDevice();
 void CloseDevice();
 
 /// Scales everything that is heard; 0 is silence.
-float ListenerVolume();
 void SetListenerVolume(float volume);
 
 } // namespace Engine::Audio

@@ -25,8 +25,8 @@ struct Finger {
     bool hasWandered = false;
 };
 
-std::vector<Finger> fingers;
-Ref<Node> selected;
+std::vector<Finger> g_fingers;
+Ref<Node> g_selected;
 
 /// Enabled is enough: a node that was hidden under the finger must still hear of the release.
 template <class Handler>
@@ -77,18 +77,18 @@ void Press(const Touch& touch, HitTest hitTest) {
         return (wouldSteer && (other.isGesture || other.dragTarget)) ||
                (finger.pressed && other.pressed == finger.pressed);
     };
-    if (std::ranges::any_of(fingers, isInTheWay))
+    if (std::ranges::any_of(g_fingers, isInTheWay))
         return;
 
     Hover(finger, finger.pressed);
     Send(finger.pressed, &PointerHandler::OnPointerDown, finger.event);
-    if (selected != finger.pressed) {
-        selected = finger.pressed;
-        Send(selected, &PointerHandler::OnSelect, finger.event);
+    if (g_selected != finger.pressed) {
+        g_selected = finger.pressed;
+        Send(g_selected, &PointerHandler::OnSelect, finger.event);
     }
     if (finger.isGesture)
         Raise(Gestures::Kind::TouchStart, finger);
-    fingers.push_back(finger);
+    g_fingers.push_back(finger);
 }
 
 void Drag(Finger& finger) {
@@ -139,8 +139,8 @@ void Release(Finger finger, bool cancelled, HitTest hitTest) {
 }
 
 void Handle(const Touch& touch, HitTest hitTest) {
-    const auto finger = std::ranges::find(fingers, touch.finger, [](const Finger& f) { return f.event.finger; });
-    if (finger != fingers.end()) {
+    const auto finger = std::ranges::find(g_fingers, touch.finger, [](const Finger& f) { return f.event.finger; });
+    if (finger != g_fingers.end()) {
         if (touch.phase == Touch::Phase::Move || touch.phase == Touch::Phase::Up) {
             finger->event.position = touch.position;
             finger->hasWandered |=
@@ -149,7 +149,7 @@ void Handle(const Touch& touch, HitTest hitTest) {
         // A finger that comes down twice has lost its release on the way.
         if (touch.phase != Touch::Phase::Move) {
             Release(*finger, touch.phase != Touch::Phase::Up, hitTest);
-            fingers.erase(finger);
+            g_fingers.erase(finger);
         }
     }
     if (touch.phase == Touch::Phase::Down)
@@ -161,10 +161,10 @@ void Handle(const Touch& touch, HitTest hitTest) {
 void Dispatch(HitTest hitTest) {
     for (const Touch& touch : Input::TakeTouches())
         Handle(touch, hitTest);
-    for (Finger& finger : fingers)
+    for (Finger& finger : g_fingers)
         Report(finger, hitTest);
-    if (selected && selected->IsActiveInHierarchy())
-        Send(selected, &PointerHandler::OnUpdateSelected, {});
+    if (g_selected && g_selected->IsActiveInHierarchy())
+        Send(g_selected, &PointerHandler::OnUpdateSelected, {});
 }
 
 } // namespace Engine::Pointers

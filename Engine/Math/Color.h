@@ -3,6 +3,8 @@
 #include "Engine/Math/Math.h"
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace Engine {
 
@@ -14,6 +16,9 @@ struct Color {
     static constexpr Color Hex(std::uint32_t rgb, float alpha = 1) {
         return {float(rgb >> 16 & 255) / 255, float(rgb >> 8 & 255) / 255, float(rgb & 255) / 255, alpha};
     }
+
+    /// Nothing unless the whole text is "#RRGGBB" or "#RRGGBBAA".
+    static std::optional<Color> Parse(std::string_view text);
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     Vec4 ToVec4() const { return {r, g, b, a}; }

@@ -51,7 +51,7 @@ constexpr std::array<Swerve, 11> kSwerves{{{1, 0},
                                            {0, -1}}};
 
 /// Every agent from its creation on, since a disabled one is still in the way.
-Roster<Agent> agents;
+Roster<Agent> g_agents;
 
 } // namespace
 
@@ -64,7 +64,7 @@ void Agent::ListFields(FieldList& fields) {
 }
 
 void Agent::OnCreate() {
-    agents.Add(*this);
+    g_agents.Add(*this);
 }
 
 void Agent::OnEnable() {
@@ -72,7 +72,7 @@ void Agent::OnEnable() {
 }
 
 void Agent::OnDestroy() {
-    agents.Remove(*this);
+    g_agents.Remove(*this);
 }
 
 void Agent::SetDestination(Vec3 point) {
@@ -87,7 +87,7 @@ void Agent::MoveAll() {
     static std::vector<Agent*> present;
     crowd.members.clear();
     present.clear();
-    agents.ForEach([](Agent& agent) {
+    g_agents.ForEach([](Agent& agent) {
         if (agent.maxSpeed <= 0 || !agent.Host().IsActiveInHierarchy())
             return;
         if (!agent.IsLive())

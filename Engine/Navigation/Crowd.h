@@ -1,12 +1,14 @@
 #pragma once
 
+// Private to this folder.
+
 #include "Engine/Math/Math.h"
 
 #include <vector>
 
 namespace Engine {
 
-/// Private to this folder: where every agent stands in this frame, for keeping them out of each other.
+/// Where every agent stands in this frame, for keeping them out of each other.
 class Crowd {
 public:
     struct Member {

@@ -1,12 +1,14 @@
 #pragma once
 
+// Private to this folder.
+
 #include "Engine/Navigation/Surface.h"
 
 #include <DetourPathCorridor.h>
 
 namespace Engine {
 
-/// Private to this folder: one agent's way over the surface. The polygons keep a margin from every wall, and actors are
+/// One agent's way over the surface. The polygons keep a margin from every wall, and actors are
 /// placed and sent nearer than that, so a route may begin and end a little outside them.
 class Route {
 public:

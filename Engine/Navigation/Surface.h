@@ -1,5 +1,7 @@
 #pragma once
 
+// Private to this folder.
+
 #include "Engine/Physics/Shape.h"
 
 #include <DetourNavMesh.h>
@@ -11,7 +13,7 @@
 
 namespace Engine {
 
-/// Private to this folder: where an agent's centre may be, as Detour's polygons, and the solids they were made from.
+/// Where an agent's centre may be, as Detour's polygons, and the solids they were made from.
 class Surface {
 public:
     /// The highest step that an agent takes.

@@ -4,6 +4,7 @@
 #include "Engine/Navigation/Surface.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Fields.h"
+#include "Engine/Scene/Latest.h"
 #include "Engine/Scene/Node.h"
 
 namespace Engine {
@@ -11,8 +12,6 @@ namespace {
 
 /// How far the survey looks below the lowest node and above the highest.
 constexpr float kVerticalMargin = 3;
-
-Ref<WalkableArea> current;
 
 void AddDescendants(const Node& node, Bounds& bounds) {
     for (const auto& child : node.ChildList()) {
@@ -28,7 +27,8 @@ void AddDescendants(const Node& node, Bounds& bounds) {
 } // namespace
 
 std::shared_ptr<Surface> WalkableArea::CurrentSurface() {
-    if (!current || !current->IsLive())
+    const Ref<WalkableArea> current = Latest<WalkableArea>::Get();
+    if (!current)
         return nullptr;
     current->Survey();
     return current->m_surface;
@@ -39,7 +39,11 @@ void WalkableArea::ListFields(FieldList& fields) {
 }
 
 void WalkableArea::OnEnable() {
-    current = this;
+    Latest<WalkableArea>::Add(*this);
+}
+
+void WalkableArea::OnDisable() {
+    Latest<WalkableArea>::Remove(*this);
 }
 
 void WalkableArea::OnStart() {

@@ -22,6 +22,7 @@ public:
 
     void ListFields(FieldList& fields) override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override;
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+// Private to this folder.
+
 #include "Engine/Physics/Shape.h"
 
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
@@ -9,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-// Private to this folder: our solids and maths types as Bullet wants them.
+// Our solids and maths types as Bullet wants them.
 namespace Engine {
 
 inline btVector3 ToBullet(Vec3 vector) {

@@ -1,5 +1,7 @@
 #pragma once
 
+// Private to this folder.
+
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Roster.h"
 
@@ -7,7 +9,7 @@
 
 namespace Engine {
 
-/// Private to this folder: every live collider and ragdoll. It keeps no spatial index, since a scene has a few hundred
+/// Every live collider and ragdoll. It keeps no spatial index, since a scene has a few hundred
 /// colliders, and looking at each of them is cheaper than noticing which have moved.
 class PhysicsWorld {
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+// Private to this folder.
+
 #include "Engine/Physics/BulletShape.h"
 #include "Engine/Physics/Simulation.h"
 
@@ -10,7 +12,7 @@
 
 namespace Engine {
 
-/// Private to this folder: the Bullet side of a Simulation.
+/// The Bullet side of a Simulation.
 struct Simulation::World {
     struct Joint {
         std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;

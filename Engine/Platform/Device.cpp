@@ -1,6 +1,6 @@
 #include "Engine/Platform/Device.h"
 
-#include "Engine/Scene/Log.h"
+#include "Engine/Scene/Strings.h"
 
 #include <SDL.h>
 
@@ -74,15 +74,3 @@ std::string SaveFile() {
 }
 
 } // namespace Engine::Device
-
-namespace Engine::Analytics {
-
-void LevelStarted(std::string_view level) {
-    Log::Info("Analytics: level started ", level);
-}
-
-void LevelFinished(int score) {
-    Log::Info("Analytics: level finished, score ", score);
-}
-
-} // namespace Engine::Analytics

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 /// What the game asks of the phone or computer that it runs on.
 namespace Engine::Device {
@@ -39,11 +38,3 @@ std::string ResourceFolder();
 std::string SaveFile();
 
 } // namespace Engine::Device
-
-/// Reports are log lines; nothing leaves the device.
-namespace Engine::Analytics {
-
-void LevelStarted(std::string_view level);
-void LevelFinished(int score);
-
-} // namespace Engine::Analytics

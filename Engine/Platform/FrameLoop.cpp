@@ -5,7 +5,7 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Math/Random.h"
 #include "Engine/Navigation/Agent.h"
-#include "Engine/Navigation/WalkableArea.h"
+#include "Engine/Navigation/Navigation.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Render/Renderer.h"
@@ -14,7 +14,7 @@
 #include "Engine/Scene/Hooks.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Time.h"
-#include "Engine/Tween/TweenPlayer.h"
+#include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Ui.h"
 
 namespace Engine::FrameLoop {
@@ -23,14 +23,13 @@ constexpr int kSmoothQuality = 2;
 
 void Start(std::uint64_t seed) {
     Random() = RandomStream(seed);
-    RegisterComponent<TweenPlayer>("TweenPlayer");
+    Tweens::Register();
     Audio::Register();
     Animation::Register();
     Physics::Register();
+    Navigation::Register();
     Renderer::Register();
     Ui::Register();
-    RegisterComponent<Agent>("Agent");
-    RegisterComponent<WalkableArea>("WalkableArea");
 }
 
 void Update(float realSeconds) {

@@ -1,6 +1,6 @@
 #include "Engine/Platform/Offscreen.h"
 
-#include "Engine/Platform/Surface.h"
+#include "Engine/Platform/GlWindow.h"
 #include "Engine/Render/Gl.h"
 #include "Engine/Scene/Screen.h"
 
@@ -13,7 +13,7 @@ bool Open(int width, int height) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nothing reads events here, so a signal has to end the process by itself.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (!Surface::ConnectDisplay() || !Surface::Open("", 1, 1, SDL_WINDOW_HIDDEN))
+        if (!GlWindow::ConnectDisplay() || !GlWindow::Open("", 1, 1, SDL_WINDOW_HIDDEN))
             return false;
     }
     static std::unique_ptr<Gl::Framebuffer> screen;

@@ -2,7 +2,7 @@
 
 #include "Engine/Platform/Device.h"
 #include "Engine/Platform/FrameLoop.h"
-#include "Engine/Platform/Surface.h"
+#include "Engine/Platform/GlWindow.h"
 #include "Engine/Platform/WindowInput.h"
 #include "Engine/Render/Gl.h"
 #include "Engine/Scene/Screen.h"
@@ -27,8 +27,8 @@ SDL_Window* Open(const std::string& title) {
     SDL_Rect display{};
     const bool isLow = SDL_GetDisplayUsableBounds(0, &display) == 0 && display.h < kHeight;
     const int height = isLow ? display.h - kFrameHeight : kHeight;
-    SDL_Window* window = Surface::Open(title.c_str(), height * kWidth / kHeight, height,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = GlWindow::Open(title.c_str(), height * kWidth / kHeight, height,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window) {
         SDL_SetWindowMinimumSize(window, kWidth / kSmallestShare, kHeight / kSmallestShare);
         SDL_GL_SetSwapInterval(1);
@@ -114,14 +114,14 @@ void RunFrames(SDL_Window* window, WindowInput& input) {
 
 int Run(const std::string& title, const std::function<void()>& load) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_Window* window = Surface::ConnectDisplay() ? Open(title) : nullptr;
+    SDL_Window* window = GlWindow::ConnectDisplay() ? Open(title) : nullptr;
     if (!window)
         return EXIT_FAILURE;
     WindowInput input;
     FitScreen(window, input);
     load();
     RunFrames(window, input);
-    Surface::Close();
+    GlWindow::Close();
     return EXIT_SUCCESS;
 }
 

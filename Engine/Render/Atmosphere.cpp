@@ -1,7 +1,7 @@
 #include "Engine/Render/Atmosphere.h"
 
-#include "Engine/Render/Latest.h"
 #include "Engine/Scene/Fields.h"
+#include "Engine/Scene/Latest.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #include "Engine/Render/Camera.h"
 
-#include "Engine/Render/Latest.h"
 #include "Engine/Scene/Fields.h"
+#include "Engine/Scene/Latest.h"
 #include "Engine/Scene/Node.h"
 #include "Engine/Scene/Screen.h"
 
@@ -10,15 +10,11 @@
 namespace Engine {
 namespace {
 
-Vec2 ScreenSize() {
-    return {Screen::Width(), Screen::Height()};
-}
-
 /// Half the width and height of what the camera sees at a distance ahead of it.
 Vec2 HalfExtent(const Camera& camera, float depth) {
     const float halfHeight =
         camera.orthographic ? camera.orthographicSize : depth * std::tan(glm::radians(camera.fieldOfView) / 2);
-    return ScreenSize() * (halfHeight / ScreenSize().y);
+    return Screen::Size() * (halfHeight / Screen::Size().y);
 }
 
 } // namespace
@@ -28,14 +24,14 @@ Ref<Camera> Camera::Main() {
 }
 
 Ray Camera::ScreenRay(Vec2 pixel) const {
-    const Vec3 onNearPlane((pixel / ScreenSize() * 2.f - 1.f) * HalfExtent(*this, nearPlane), nearPlane);
+    const Vec3 onNearPlane((pixel / Screen::Size() * 2.f - 1.f) * HalfExtent(*this, nearPlane), nearPlane);
     const Quat rotation = Host().Rotation();
     return {Host().Position() + rotation * onNearPlane,
             rotation * (orthographic ? kForward : glm::normalize(onNearPlane))};
 }
 
 Vec3 Camera::ToScreen(Vec3 worldPoint) const {
-    return ToViewport(worldPoint) * Vec3(ScreenSize(), 1);
+    return ToViewport(worldPoint) * Vec3(Screen::Size(), 1);
 }
 
 Vec3 Camera::ToViewport(Vec3 worldPoint) const {

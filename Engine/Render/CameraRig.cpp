@@ -16,7 +16,7 @@ constexpr float kGlideSpeed = 6;
 /// The upward part of a normal from which a surface counts as ground.
 constexpr float kGroundSlope = 0.5f;
 
-Roster<CameraRig> rigs;
+Roster<CameraRig> g_rigs;
 
 } // namespace
 
@@ -25,7 +25,7 @@ void CameraRig::Motor::ListFields(FieldList& fields) {
 }
 
 void CameraRig::UpdateAll() {
-    rigs.ForEach([](CameraRig& rig) { rig.Follow(); });
+    g_rigs.ForEach([](CameraRig& rig) { rig.Follow(); });
 }
 
 void CameraRig::Follow() {
@@ -48,12 +48,12 @@ void CameraRig::ListFields(FieldList& fields) {
 }
 
 void CameraRig::OnEnable() {
-    rigs.Add(*this);
+    g_rigs.Add(*this);
     m_shortening = 0;
 }
 
 void CameraRig::OnDisable() {
-    rigs.Remove(*this);
+    g_rigs.Remove(*this);
 }
 
 } // namespace Engine

@@ -16,27 +16,27 @@ struct Line {
     float endTime;
 };
 
-bool isVisible = false;
-std::vector<Line> lines;
+bool g_isVisible = false;
+std::vector<Line> g_lines;
 
 void DropExpired() {
-    std::erase_if(lines, [](const Line& line) { return !isVisible || line.endTime < Time::Real(); });
+    std::erase_if(g_lines, [](const Line& line) { return !g_isVisible || line.endTime < Time::Real(); });
 }
 
 } // namespace
 
 void SetVisible(bool visible) {
-    isVisible = visible;
+    g_isVisible = visible;
 }
 
 void Add(Vec3 from, Vec3 to, Color color, float seconds) {
-    lines.push_back({from, to, color, Time::Real() + seconds});
+    g_lines.push_back({from, to, color, Time::Real() + seconds});
     DropExpired();
 }
 
 void Submit(DrawList& list) {
     DropExpired();
-    for (const Line& line : lines) {
+    for (const Line& line : g_lines) {
         const Vec2 widths = kWidth / Vec2(list.view.ScaleAt(line.from), list.view.ScaleAt(line.to));
         list.AddRibbon(line.from, line.to, widths, ParticleShape::Band, {line.color, line.color}, 0);
     }

@@ -6,23 +6,23 @@
 namespace Engine {
 namespace {
 
-Roster<Drawable> drawables;
+Roster<Drawable> g_drawables;
 
 } // namespace
 
 void Drawable::SubmitWorld(DrawList& list) {
-    drawables.ForEach([&list](const Drawable& drawable) {
+    g_drawables.ForEach([&list](const Drawable& drawable) {
         if (drawable.Host().layer != kShowcaseLayer)
             drawable.Submit(list);
     });
 }
 
 void Drawable::OnEnable() {
-    drawables.Add(*this);
+    g_drawables.Add(*this);
 }
 
 void Drawable::OnDisable() {
-    drawables.Remove(*this);
+    g_drawables.Remove(*this);
 }
 
 } // namespace Engine

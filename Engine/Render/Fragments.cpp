@@ -37,7 +37,7 @@ struct Piece {
     float secondsLeft;
 };
 
-std::deque<Piece> pieces;
+std::deque<Piece> g_pieces;
 
 void AddShard(Mesh& mesh, const Piece& piece) {
     static const std::array<Vec3, 4> kCorners{{{1, 1, 1}, {1, -1, -1}, {-1, 1, -1}, {-1, -1, 1}}};
@@ -70,31 +70,31 @@ void FragmentBurst::OnFrame() {
     const Vec3 origin = Host().Position();
     const auto ground = Physics::CastRay({origin, -kUp}, kGroundSearch, kSceneryLayers);
     for (int i = 0; i < count; ++i) {
-        if (pieces.size() == kCapacity)
-            pieces.pop_front();
-        pieces.push_back({.position = origin,
-                          .velocity = FromEuler({-90, 0, 0}) * Chance::Direction(kSpread) * Chance::Between(speed),
-                          .axis = Chance::Direction(),
-                          .angle = 0,
-                          .spin = Chance::Between(kSpin),
-                          .size = {Chance::Between(size), Chance::Between(size), size.x},
-                          .color = colors.empty() ? Color() : colors[std::size_t(i) % colors.size()],
-                          .floor = ground ? ground->point.y : origin.y - kGroundSearch,
-                          .secondsLeft = Chance::Between(kLifetime)});
+        if (g_pieces.size() == kCapacity)
+            g_pieces.pop_front();
+        g_pieces.push_back({.position = origin,
+                            .velocity = FromEuler({-90, 0, 0}) * Chance::Direction(kSpread) * Chance::Between(speed),
+                            .axis = Chance::Direction(),
+                            .angle = 0,
+                            .spin = Chance::Between(kSpin),
+                            .size = {Chance::Between(size), Chance::Between(size), size.x},
+                            .color = colors.empty() ? Color() : colors[std::size_t(i) % colors.size()],
+                            .floor = ground ? ground->point.y : origin.y - kGroundSearch,
+                            .secondsLeft = Chance::Between(kLifetime)});
     }
 }
 
 void Fragments::HideAll() {
-    pieces.clear();
+    g_pieces.clear();
 }
 
 int Fragments::Count() {
-    return int(pieces.size());
+    return int(g_pieces.size());
 }
 
 void Fragments::Update() {
     const float seconds = Time::Delta();
-    for (Piece& piece : pieces) {
+    for (Piece& piece : g_pieces) {
         piece.secondsLeft -= seconds;
         piece.velocity.y -= kGravity * seconds;
         piece.position += piece.velocity * seconds;
@@ -105,11 +105,11 @@ void Fragments::Update() {
             piece.spin *= kBounce;
         }
     }
-    std::erase_if(pieces, [](const Piece& piece) { return piece.secondsLeft <= 0; });
+    std::erase_if(g_pieces, [](const Piece& piece) { return piece.secondsLeft <= 0; });
 }
 
 void Fragments::Submit(DrawList& list) {
-    for (const Piece& piece : pieces)
+    for (const Piece& piece : g_pieces)
         if (list.view.Sees(piece.position, glm::length(piece.size)))
             AddShard(list.loose, piece);
 }

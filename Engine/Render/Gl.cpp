@@ -9,10 +9,10 @@
 namespace Engine::Gl {
 namespace {
 
-bool isReady = false;
-GLuint screenFramebuffer = 0;
-int screenLeft = 0;
-int screenBottom = 0;
+bool g_isReady = false;
+GLuint g_screenFramebuffer = 0;
+int g_screenLeft = 0;
+int g_screenBottom = 0;
 
 template <class Query, class ReadLog>
 void Require(GLuint object, GLenum status, Query query, ReadLog readLog) {
@@ -43,11 +43,11 @@ const void* BufferOffset(std::size_t bytes) {
 } // namespace
 
 bool IsReady() {
-    return isReady;
+    return g_isReady;
 }
 
 void SetReady(bool ready) {
-    isReady = ready;
+    g_isReady = ready;
 }
 
 DrawStats& Tally() {
@@ -78,7 +78,7 @@ Geometry::Geometry(std::size_t stride, std::initializer_list<Attribute> attribut
 }
 
 Geometry::~Geometry() {
-    if (!isReady)
+    if (!g_isReady)
         return;
     glDeleteVertexArrays(1, &m_array);
     glDeleteBuffers(1, &m_vertices);
@@ -114,7 +114,7 @@ Texture::Texture(int width, int height, const void* pixels) {
 }
 
 Texture::~Texture() {
-    if (isReady)
+    if (g_isReady)
         glDeleteTextures(1, &m_id);
 }
 
@@ -130,28 +130,28 @@ Framebuffer::Framebuffer(int width, int height) : Texture(width, height) {
 }
 
 Framebuffer::~Framebuffer() {
-    if (isReady)
+    if (g_isReady)
         glDeleteFramebuffers(1, &m_framebuffer);
 }
 
 void SetScreen(GLuint framebuffer, int left, int bottom) {
-    screenFramebuffer = framebuffer;
-    screenLeft = left;
-    screenBottom = bottom;
+    g_screenFramebuffer = framebuffer;
+    g_screenLeft = left;
+    g_screenBottom = bottom;
 }
 
 bool IsScreenOffset() {
-    return screenLeft != 0 || screenBottom != 0;
+    return g_screenLeft != 0 || g_screenBottom != 0;
 }
 
 void BindScreen() {
-    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
-    glViewport(screenLeft, screenBottom, Screen::Width(), Screen::Height());
+    glBindFramebuffer(GL_FRAMEBUFFER, g_screenFramebuffer);
+    glViewport(g_screenLeft, g_screenBottom, Screen::Width(), Screen::Height());
 }
 
 void Scissor(int x, int y, int width, int height) {
     glEnable(GL_SCISSOR_TEST);
-    glScissor(screenLeft + x, screenBottom + y, std::max(width, 0), std::max(height, 0));
+    glScissor(g_screenLeft + x, g_screenBottom + y, std::max(width, 0), std::max(height, 0));
 }
 
 } // namespace Engine::Gl

@@ -10,12 +10,12 @@
 
 /// The few OpenGL chores that the world and the interface share. Private to the engine: include it from .cpp files and
 /// other private headers only. A process has one context, which lasts as long as it does, so these objects may be
-/// statics; they must not be made before a surface is open.
+/// statics; they must not be made before a window is open.
 namespace Engine::Gl {
 
-/// Whether a surface is open.
+/// Whether a window is open.
 bool IsReady();
-/// For the surface. Once it is closed, what is left of these objects is dropped without a call.
+/// For the window. Once it is closed, what is left of these objects is dropped without a call.
 void SetReady(bool ready);
 
 /// What Geometry has drawn since the renderer last reset it.
@@ -93,7 +93,7 @@ private:
     GLuint m_framebuffer = 0;
 };
 
-/// For the surface: the framebuffer that is shown, and where in it the screen's bottom left lies (past a side bar).
+/// For the window: the framebuffer that is shown, and where in it the screen's bottom left lies (past a side bar).
 void SetScreen(GLuint framebuffer, int left, int bottom);
 bool IsScreenOffset();
 /// Draws into the screen from here on, with a viewport that covers it.

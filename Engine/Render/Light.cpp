@@ -1,12 +1,12 @@
 #include "Engine/Render/Light.h"
 
-#include "Engine/Render/Latest.h"
 #include "Engine/Scene/Fields.h"
+#include "Engine/Scene/Latest.h"
 
 namespace Engine {
 namespace {
 
-float ambientIntensity = 1;
+float g_ambientIntensity = 1;
 
 } // namespace
 
@@ -15,11 +15,11 @@ Ref<Light> Light::Sun() {
 }
 
 float Light::AmbientIntensity() {
-    return ambientIntensity;
+    return g_ambientIntensity;
 }
 
 void Light::SetAmbientIntensity(float intensity) {
-    ambientIntensity = intensity;
+    g_ambientIntensity = intensity;
 }
 
 void Light::ListFields(FieldList& fields) {

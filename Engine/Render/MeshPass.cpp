@@ -10,8 +10,6 @@
 namespace Engine {
 namespace {
 
-constexpr std::size_t kMaxBones = 48;
-
 // Light is worked out per vertex, which suits flat faces and leaves a pixel nothing to do but its fog.
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec3 position;
@@ -109,8 +107,8 @@ private:
     }
 
     void SetPalette(std::span<const Mat4> palette) const {
-        std::array<glm::mat3x4, kMaxBones> rows;
-        const std::size_t count = std::min(palette.size(), kMaxBones);
+        std::array<glm::mat3x4, kMostBones> rows;
+        const std::size_t count = std::min(palette.size(), kMostBones);
         for (std::size_t i = 0; i < count; ++i)
             rows[i] = glm::mat3x4(glm::transpose(palette[i]));
         glUniformMatrix3x4fv(m_palette, GLsizei(count), GL_FALSE, &rows[0][0].x);
@@ -160,7 +158,7 @@ const MeshGeometry& GeometryOf(const Model& model, std::size_t meshIndex) {
 
 void DrawMeshes(DrawList& list, const Lighting& lighting) {
     static MeshProgram rigid(0);
-    static MeshProgram skinned(kMaxBones);
+    static MeshProgram skinned(kMostBones);
     static MeshGeometry loose;
 
     glEnable(GL_DEPTH_TEST);

@@ -15,7 +15,7 @@ namespace {
 /// How much nearer one step of sorting order makes a particle count as.
 constexpr float kOrderDepth = 0.5f;
 
-Roster<ParticleEmitter> emitters;
+Roster<ParticleEmitter> g_emitters;
 
 Color Sample(const std::vector<Color>& colors, float progress) {
     if (colors.size() < 2)
@@ -43,7 +43,7 @@ void ParticleEmitter::Burst() {
 }
 
 void ParticleEmitter::UpdateAll() {
-    emitters.ForEach([](ParticleEmitter& emitter) {
+    g_emitters.ForEach([](ParticleEmitter& emitter) {
         if (!emitter.m_particles.empty())
             emitter.Advance(Time::Delta());
         if (std::exchange(emitter.m_burstDue, false))
@@ -99,13 +99,13 @@ void ParticleEmitter::ListFields(FieldList& fields) {
 
 void ParticleEmitter::OnEnable() {
     Drawable::OnEnable();
-    emitters.Add(*this);
+    g_emitters.Add(*this);
     m_burstDue = playOnEnable;
 }
 
 void ParticleEmitter::OnDisable() {
     Drawable::OnDisable();
-    emitters.Remove(*this);
+    g_emitters.Remove(*this);
     m_particles.clear();
 }
 

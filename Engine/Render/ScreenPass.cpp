@@ -34,14 +34,10 @@ struct Quad : Gl::Geometry {
     }
 };
 
-Vec2 ScreenSize() {
-    return {Screen::Width(), Screen::Height()};
-}
-
 void Draw(Vec2 bottomLeft, Vec2 size) {
     static const Gl::Program program(kVertexShader, kFragmentShader);
     static const Quad quad;
-    const Vec4 area(bottomLeft / ScreenSize(), size / ScreenSize());
+    const Vec4 area(bottomLeft / Screen::Size(), size / Screen::Size());
     Gl::BindScreen();
     glDisable(GL_DEPTH_TEST);
     program.Use();
@@ -53,7 +49,7 @@ void Draw(Vec2 bottomLeft, Vec2 size) {
 
 void Fill() {
     glDisable(GL_BLEND);
-    Draw(Vec2(0), ScreenSize());
+    Draw(Vec2(0), Screen::Size());
 }
 
 void Blend(Vec2 bottomLeft, Vec2 size) {

@@ -8,7 +8,7 @@
 namespace Engine {
 namespace {
 
-Roster<SmoothMotion> movers;
+Roster<SmoothMotion> g_movers;
 
 } // namespace
 
@@ -25,11 +25,11 @@ Mat4 SmoothMotion::DrawnMatrix(const Node& node) {
 }
 
 void SmoothMotion::BeforeStep() {
-    movers.ForEach([](SmoothMotion& motion) { motion.m_from = motion.Host().Position(); });
+    g_movers.ForEach([](SmoothMotion& motion) { motion.m_from = motion.Host().Position(); });
 }
 
 void SmoothMotion::AfterStep() {
-    movers.ForEach([](SmoothMotion& motion) { motion.m_to = motion.Host().Position(); });
+    g_movers.ForEach([](SmoothMotion& motion) { motion.m_to = motion.Host().Position(); });
 }
 
 void SmoothMotion::ListFields(FieldList& fields) {
@@ -37,12 +37,12 @@ void SmoothMotion::ListFields(FieldList& fields) {
 }
 
 void SmoothMotion::OnEnable() {
-    movers.Add(*this);
+    g_movers.Add(*this);
     m_from = m_to = Host().Position();
 }
 
 void SmoothMotion::OnDisable() {
-    movers.Remove(*this);
+    g_movers.Remove(*this);
 }
 
 } // namespace Engine

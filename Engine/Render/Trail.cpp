@@ -14,7 +14,7 @@ namespace {
 constexpr float kThinnest = 0.004f;
 constexpr float kThickest = 0.03f;
 
-Roster<Trail> trails;
+Roster<Trail> g_trails;
 
 } // namespace
 
@@ -23,7 +23,7 @@ void Trail::Clear() {
 }
 
 void Trail::UpdateAll() {
-    trails.ForEach([](Trail& trail) { trail.Extend(); });
+    g_trails.ForEach([](Trail& trail) { trail.Extend(); });
 }
 
 void Trail::Extend() {
@@ -64,12 +64,12 @@ void Trail::ListFields(FieldList& fields) {
 
 void Trail::OnEnable() {
     Drawable::OnEnable();
-    trails.Add(*this);
+    g_trails.Add(*this);
 }
 
 void Trail::OnDisable() {
     Drawable::OnDisable();
-    trails.Remove(*this);
+    g_trails.Remove(*this);
     m_points.clear();
 }
 

@@ -19,7 +19,7 @@ public:
     virtual void ListFields(FieldList&) {}
 };
 
-class TextAsset final : public Asset {
+class TextFile final : public Asset {
 public:
     std::string text;
 };

@@ -1,5 +1,6 @@
 #include "Engine/Resources/GltfFile.h"
 
+#include "Engine/Resources/Nesting.h"
 #include "Engine/Scene/Strings.h"
 
 #include <glm/gtc/type_ptr.hpp>
@@ -65,7 +66,18 @@ std::vector<float> NumbersOr(const std::vector<double>& given, std::vector<float
     return numbers;
 }
 
+/// The first chunk, or as much of it as there is.
+std::string_view JsonChunk(std::string_view bytes) {
+    constexpr std::size_t kFileHeaderSize = 12;
+    std::uint32_t length = 0;
+    if (bytes.size() < kFileHeaderSize + kChunkHeaderSize)
+        return {};
+    std::memcpy(&length, &bytes[kFileHeaderSize], sizeof length);
+    return bytes.substr(kFileHeaderSize + kChunkHeaderSize, length);
+}
+
 tinygltf::Model Parse(const std::string& bytes) {
+    RequireShallowNesting(JsonChunk(bytes));
     tinygltf::TinyGLTF loader;
     // Without these a file could name others outside the resource store.
     loader.SetFsCallbacks({});

@@ -1,5 +1,7 @@
 #pragma once
 
+// Private to this folder.
+
 #include "Engine/Resources/Clip.h"
 #include "Engine/Resources/Model.h"
 
@@ -11,7 +13,7 @@
 
 namespace Engine {
 
-/// A parsed glTF file, private to the import. Nothing in it is trusted: every index, range and number is checked on the
+/// A parsed glTF file. Nothing in it is trusted: every index, range and number is checked on the
 /// way out, and whatever is wrong is a ContentError.
 class GltfFile {
 public:

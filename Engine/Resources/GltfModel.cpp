@@ -1,5 +1,7 @@
 #include "Engine/Resources/GltfFile.h"
 
+#include "Engine/Scene/Strings.h"
+
 #include <glm/matrix.hpp>
 
 #include <algorithm>
@@ -10,7 +12,6 @@ namespace Engine {
 namespace {
 
 constexpr std::array<std::string_view, 5> kPaintNames{"plain", "glow", "tint0", "tint1", "tint2"};
-constexpr std::size_t kMostBones = 256;
 constexpr int kInfluences = 4;
 
 float ToSrgb(double linear) {
@@ -28,7 +29,7 @@ int Attribute(const tinygltf::Primitive& primitive, const std::string& name) {
 }
 
 std::vector<Bone> ReadBones(const GltfFile& file, const tinygltf::Skin& skin) {
-    GltfFile::Require(!skin.joints.empty() && skin.joints.size() <= kMostBones, "1 to 256 joints");
+    GltfFile::Require(!skin.joints.empty() && skin.joints.size() <= kMostBones, Concat("1 to ", kMostBones, " joints"));
     const std::vector<Mat4> inverses = file.Matrices(skin.inverseBindMatrices, "the inverse bind matrices");
     GltfFile::Require(inverses.size() >= skin.joints.size(), "an inverse bind matrix for each joint");
 

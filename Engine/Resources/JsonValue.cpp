@@ -1,11 +1,13 @@
 #include "Engine/Resources/JsonValue.h"
 
+#include "Engine/Resources/Nesting.h"
 #include "Engine/Resources/Store.h"
 #include "Engine/Scene/Strings.h"
 
 namespace Engine {
 
 Json ParseJson(const std::string& text) {
+    RequireShallowNesting(text);
     try {
         return Json::parse(text);
     } catch (const Json::exception& error) {

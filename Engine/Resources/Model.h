@@ -13,6 +13,8 @@ namespace Engine {
 /// How a vertex is coloured: lit in its own colour, unlit, or lit and multiplied by one of a material's tints.
 enum class Paint : std::uint8_t { Plain, Glow, Tint0, Tint1, Tint2 };
 inline constexpr std::size_t kTintCount = 3;
+/// As many as every OpenGL ES 3 driver has room for in a vertex shader, with some to spare.
+inline constexpr std::size_t kMostBones = 48;
 
 struct Vertex {
     Vec3 position;

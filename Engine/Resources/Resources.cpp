@@ -21,7 +21,7 @@ struct Entry {
     /// An asset, which `asset` owns, or a template, which the scene's shelf does.
     Ref<Object> loaded;
     std::unique_ptr<Asset> asset;
-    std::unique_ptr<TextAsset> text;
+    std::unique_ptr<TextFile> text;
     bool isLoading = false;
 };
 
@@ -57,7 +57,7 @@ std::string ReadFile(const fs::path& file) {
 
 Ref<Object> LoadText(Entry& entry, std::string_view path) {
     if (!entry.text) {
-        auto text = std::make_unique<TextAsset>();
+        auto text = std::make_unique<TextFile>();
         text->path = path;
         text->text = ReadFile(entry.file);
         entry.text = std::move(text);

@@ -33,7 +33,7 @@ void Unload(Ref<Object> resource);
 /// A load that completes on a later frame.
 class Request {
 public:
-    /// With `Form::Text` the result is the file's text as a TextAsset, whatever it holds.
+    /// With `Form::Text` the result is the file's text as a TextFile, whatever it holds.
     enum class Form { Imported, Text };
 
     explicit Request(std::string_view path, Form form = Form::Imported);

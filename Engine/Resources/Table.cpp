@@ -24,7 +24,7 @@ void ReadRow(const Json& json, const std::string& place, const FieldList& fields
 
 } // namespace
 
-bool ReadTableRows(const TextAsset& table, const std::function<FieldList()>& addRow) {
+bool ReadTableRows(const TextFile& table, const std::function<FieldList()>& addRow) {
     try {
         const Json rows = ParseJson(table.text);
         for (std::size_t i = 0, count = JsonValue(rows, "").Count(); i < count; ++i)

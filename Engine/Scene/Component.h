@@ -75,22 +75,24 @@ struct ComponentType {
     bool hasStepHook;
 };
 
+// Concepts, because naming a hook that is overridden in private is an error anywhere else.
+template <class T>
+concept InheritsStartHook = std::same_as<decltype(&T::OnStart), void (Component::*)()>;
+template <class T>
+concept InheritsFrameHook = std::same_as<decltype(&T::OnFrame), void (Component::*)()>;
+template <class T>
+concept InheritsStepHook = std::same_as<decltype(&T::OnPhysicsStep), void (Component::*)()>;
+
 /// A type that inherits a hook unchanged is left out of that hook's list, so idle components cost nothing per frame.
 template <class T>
 const ComponentType& ComponentTypeOf() {
-    using Inherited = void (Component::*)();
-    static constexpr ComponentType kType{[]() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-                                         !requires {requires std::same_as<decltype(&T::OnStart), Inherited>;
-}
-, !requires {
-    requires std::same_as<decltype(&T::OnFrame), Inherited>;
-}
-, !requires {
-    requires std::same_as<decltype(&T::OnPhysicsStep), Inherited>;
-}
-,
-}; // namespace Engine
-return kType;
+    static constexpr ComponentType kType{
+        .create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+        .hasStartHook = !InheritsStartHook<T>,
+        .hasFrameHook = !InheritsFrameHook<T>,
+        .hasStepHook = !InheritsStepHook<T>,
+    };
+    return kType;
 }
 
 void RegisterComponentType(std::string_view name, const ComponentType& type);

@@ -3,7 +3,6 @@
 #include "Engine/Scene/Strings.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -77,14 +76,10 @@ void ReadField(const FieldReader& reader, Color& value) {
         value = {parts.r, parts.g, parts.b, parts.a};
         return;
     }
-    std::string text = reader.Text();
-    if (text.size() == 7)
-        text += "FF";
-    std::uint32_t rgba = 0;
-    const char* end = text.data() + text.size();
-    if (text.size() != 9 || text[0] != '#' || std::from_chars(text.data() + 1, end, rgba, 16).ptr != end)
+    const std::optional<Color> color = Color::Parse(reader.Text());
+    if (!color)
         reader.Expected("a colour as #RRGGBB or #RRGGBBAA");
-    value = Color::Hex(rgba >> 8, float(rgba & 255) / 255);
+    value = *color;
 }
 
 std::size_t ReadChoice(const FieldReader& reader, std::span<const std::string_view> names) {

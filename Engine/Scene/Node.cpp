@@ -74,9 +74,15 @@ void Node::Destroy() {
         return;
     m_dying = true;
     RefreshActive();
-    for (const Ref<Component>& component : GetAllBelow<Component>())
-        if (component && std::exchange(component->m_created, false))
+    for (const Ref<Component>& component : GetAllBelow<Component>()) {
+        // A hook may have taken it out of the tree, as a pool does with what it has lent.
+        if (!component || !component->Host().IsAtOrBelow(*this))
+            continue;
+        // An ancestor that is being hidden may not have come to it yet.
+        component->SyncLifecycle();
+        if (std::exchange(component->m_created, false))
             Faults::Guard([&] { component->OnDestroy(); });
+    }
     // One of those hooks may have destroyed an ancestor, and this node with it.
     if (!IsAlive())
         return;
@@ -127,13 +133,16 @@ Ref<Node> Node::Parent() const {
     return m_parent && m_parent->m_parent ? m_parent : nullptr;
 }
 
+bool Node::IsAtOrBelow(const Node& other) const {
+    return this == &other || (m_parent && m_parent->IsAtOrBelow(other));
+}
+
 void Node::SetParent(Ref<Node> parent, Keep keep) {
     Node& target = parent ? *parent : Scene::Root();
     if (m_dying || !IsAlive() || &target == m_parent)
         return;
-    for (const Node* above = &target; above; above = above->m_parent)
-        if (above == this)
-            throw std::logic_error("'" + name + "' cannot be placed under itself");
+    if (target.IsAtOrBelow(*this))
+        throw std::logic_error("'" + name + "' cannot be placed under itself");
 
     const Vec3 position = Position();
     const Quat rotation = Rotation();

@@ -40,6 +40,7 @@ public:
 
     /// Null at the top level.
     Ref<Node> Parent() const;
+    bool IsAtOrBelow(const Node& other) const;
     /// Appends the node to the children of `parent`, or to the top level for null.
     void SetParent(Ref<Node> parent, Keep keep = Keep::World);
     int SiblingIndex() const;

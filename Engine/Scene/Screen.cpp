@@ -17,6 +17,10 @@ int Height() {
     return g_height;
 }
 
+Vec2 Size() {
+    return {g_width, g_height};
+}
+
 void SetSize(int width, int height) {
     g_width = std::max(width, 1);
     g_height = std::max(height, 1);

@@ -13,16 +13,6 @@ Tween Slide(Ref<Node> node, Getter get, Setter set, Vec3 to, float duration) {
     });
 }
 
-Tween SlideAxis(Ref<Node> node, int axis, float to, float duration) {
-    return Start(node, duration, [=] {
-        return [=, from = node->LocalPosition()[axis]](float t) {
-            Vec3 position = node->LocalPosition();
-            position[axis] = t == 1 ? to : Lerp(from, to, t);
-            node->SetLocalPosition(position);
-        };
-    });
-}
-
 Writer TurnWriter(Ref<Node> node, Setter set, Vec3 from, Vec3 to) {
     const Vec3 turn(AngleDelta(from.x, to.x), AngleDelta(from.y, to.y), AngleDelta(from.z, to.z));
     return [=](float t) { ((*node).*set)(from + turn * t); };
@@ -38,12 +28,22 @@ Tween MoveLocal(Ref<Node> node, Vec3 to, float duration) {
     return Slide(node, &Node::LocalPosition, &Node::SetLocalPosition, to, duration);
 }
 
+Tween MoveLocalAlong(Ref<Node> node, int axis, float to, float duration) {
+    return Start(node, duration, [=] {
+        return [=, from = node->LocalPosition()[axis]](float t) {
+            Vec3 position = node->LocalPosition();
+            position[axis] = t == 1 ? to : Lerp(from, to, t);
+            node->SetLocalPosition(position);
+        };
+    });
+}
+
 Tween MoveLocalX(Ref<Node> node, float to, float duration) {
-    return SlideAxis(node, 0, to, duration);
+    return MoveLocalAlong(node, 0, to, duration);
 }
 
 Tween MoveLocalY(Ref<Node> node, float to, float duration) {
-    return SlideAxis(node, 1, to, duration);
+    return MoveLocalAlong(node, 1, to, duration);
 }
 
 Tween Scale(Ref<Node> node, Vec3 to, float duration) {

@@ -55,6 +55,8 @@ Tween To(Ref<T> target, Value Holder::*field, std::type_identity_t<Value> to, fl
 
 Tween Move(Ref<Node> node, Vec3 to, float duration);
 Tween MoveLocal(Ref<Node> node, Vec3 to, float duration);
+/// Leaves the other two axes to whoever else writes them; `axis` is 0, 1 or 2.
+Tween MoveLocalAlong(Ref<Node> node, int axis, float to, float duration);
 Tween MoveLocalX(Ref<Node> node, float to, float duration);
 Tween MoveLocalY(Ref<Node> node, float to, float duration);
 /// Each angle turns the shorter way.
@@ -72,6 +74,7 @@ Tween Value(Ref<Object> owner, float from, float to, float duration, Delegate<fl
 void Kill(Ref<Object> target);
 
 /// For the frame loop.
+void Register();
 void Update();
 std::size_t RunningCount();
 

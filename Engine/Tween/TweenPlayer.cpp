@@ -4,6 +4,10 @@
 
 namespace Engine {
 
+void Tweens::Register() {
+    RegisterComponent<TweenPlayer>("TweenPlayer");
+}
+
 void TweenPlayer::ListFields(FieldList& fields) {
     fields.Add("kind", kind).Add("to", to).Add("toColor", toColor);
     fields.Add("duration", duration).Add("delay", delay).Add("ease", ease);

@@ -10,7 +10,6 @@ namespace Engine {
 namespace {
 
 constexpr int kSide = 2048;
-constexpr float kLongestSprite = 1024;
 constexpr int kShelfStep = 8;
 /// A picture at least this large is cut into cells, so that its empty ones cost nothing to draw.
 constexpr int kLargeSide = 192;
@@ -73,7 +72,8 @@ std::vector<Atlas::Patch> Patches(const Sprite& sprite, const Picture& picture) 
         }
     std::erase_if(patches, [](const Atlas::Patch& patch) { return patch.plain && patch.plain->a == 0; });
     // Plain patches side by side share a draw call.
-    std::ranges::stable_partition(patches, [](const Atlas::Patch& patch) { return patch.plain.has_value(); });
+    std::stable_partition(patches.begin(), patches.end(),
+                          [](const Atlas::Patch& patch) { return patch.plain.has_value(); });
     return patches;
 }
 
@@ -92,7 +92,7 @@ void Atlas::Clear() {
 }
 
 const Atlas::Entry& Atlas::Of(const Sprite& sprite, float widthInPixels) {
-    const float widest = kLongestSprite * std::min(1.0f, sprite.size.x / sprite.size.y);
+    const float widest = Sprite::kLongestSide * std::min(1.0f, sprite.size.x / sprite.size.y);
     const int width = sprite.IsScalable() ? int(std::max(1.0f, std::min(widthInPixels, widest)) + 0.5f) : 0;
     const ObjectId id = sprite.Id();
     const auto [found, isNew] =
@@ -124,7 +124,7 @@ Atlas::Shelf* Atlas::FindShelf(int width, int height) {
             return &shelf;
     const int top = m_shelves.empty() ? 0 : m_shelves.back().top + m_shelves.back().height;
     const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    return width <= kSide && top + shelfHeight <= kSide ? &m_shelves.emplace_back(top, shelfHeight, 0) : nullptr;
+    return width <= kSide && top + shelfHeight <= kSide ? &m_shelves.emplace_back(Shelf{top, shelfHeight, 0}) : nullptr;
 }
 
 Atlas::Entry Atlas::Store(const Picture& picture) {

@@ -1,5 +1,7 @@
 #pragma once
 
+// Private to this folder.
+
 #include "Engine/Render/Gl.h"
 #include "Engine/Ui/Box.h"
 #include "Engine/Ui/Sprite.h"

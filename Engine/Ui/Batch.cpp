@@ -43,8 +43,7 @@ bool FillsScreen(const std::array<Batch::Corner, 4>& corners, const Box& clip) {
     const Box seen = clip.Within({corners[0].position, corners[2].position});
     const bool isUpright =
         corners[0].position.y == corners[1].position.y || corners[0].position.x == corners[1].position.x;
-    return isUpright && glm::round(seen.min) == Vec2(0) &&
-           glm::round(seen.max) == Vec2(Screen::Width(), Screen::Height());
+    return isUpright && glm::round(seen.min) == Vec2(0) && glm::round(seen.max) == Screen::Size();
 }
 
 } // namespace
@@ -89,7 +88,7 @@ void Batch::Draw(const Atlas& atlas) {
         for (const Mode mode : {Mode::Textured, Mode::Plain, Mode::Opaque})
             AddQuad({}, Color(), mode, {Vec2(0), Vec2(1)});
 
-    const Vec2 toClipSpace = 2.0f / Vec2(Screen::Width(), Screen::Height());
+    const Vec2 toClipSpace = 2.0f / Screen::Size();
     for (Vertex& vertex : m_vertices)
         vertex.position = vertex.position * toClipSpace - 1.0f;
     m_geometry.Upload(std::as_bytes(std::span(m_vertices)), m_indices, GL_STREAM_DRAW);

@@ -1,5 +1,7 @@
 #pragma once
 
+// Private to this folder.
+
 #include "Engine/Ui/Atlas.h"
 
 #include <array>

@@ -7,11 +7,7 @@
 namespace Engine {
 namespace {
 
-Roster<Canvas> liveCanvases;
-
-Vec2 ScreenSize() {
-    return {Screen::Width(), Screen::Height()};
-}
+Roster<Canvas> g_liveCanvases;
 
 } // namespace
 
@@ -20,16 +16,16 @@ float Canvas::PixelsPerUnit() {
 }
 
 Vec2 Canvas::ToScreen(Vec2 point) {
-    return point * PixelsPerUnit() + ScreenSize() * 0.5f;
+    return point * PixelsPerUnit() + Screen::Size() * 0.5f;
 }
 
 Vec2 Canvas::FromScreen(Vec2 pixel) {
-    return (pixel - ScreenSize() * 0.5f) / PixelsPerUnit();
+    return (pixel - Screen::Size() * 0.5f) / PixelsPerUnit();
 }
 
 std::vector<Canvas*> Canvas::Sorted() {
     std::vector<Canvas*> canvases;
-    liveCanvases.ForEach([&](Canvas& canvas) { canvases.push_back(&canvas); });
+    g_liveCanvases.ForEach([&](Canvas& canvas) { canvases.push_back(&canvas); });
     std::ranges::stable_sort(canvases, {}, &Canvas::sortingOrder);
     return canvases;
 }
@@ -42,7 +38,7 @@ void Canvas::FitScreen() {
 }
 
 Box Canvas::FrameIn(const Box&) const {
-    const Vec2 half = Vec2(kWidth, kWidth * ScreenSize().y / ScreenSize().x) * 0.5f;
+    const Vec2 half = Vec2(kWidth, kWidth * Screen::Size().y / Screen::Size().x) * 0.5f;
     return {-half, half};
 }
 
@@ -55,11 +51,11 @@ void Canvas::OnCreate() {
 }
 
 void Canvas::OnEnable() {
-    liveCanvases.Add(*this);
+    g_liveCanvases.Add(*this);
 }
 
 void Canvas::OnDisable() {
-    liveCanvases.Remove(*this);
+    g_liveCanvases.Remove(*this);
 }
 
 } // namespace Engine

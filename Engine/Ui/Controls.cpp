@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kButtonRiseSeconds = 0.12f;
 
-Roster<Slider> liveSliders;
+Roster<Slider> g_liveSliders;
 
 } // namespace
 
@@ -25,6 +25,11 @@ float Button::Depression() const {
 void Button::ListFields(FieldList& fields) {
     Control::ListFields(fields);
     fields.Add("pressedScale", pressedScale);
+}
+
+// A disabled component hears of no release.
+void Button::OnDisable() {
+    m_held = false;
 }
 
 void Button::OnPointerDown(const PointerEvent&) {
@@ -43,7 +48,7 @@ void Toggle::SetOn(bool isOn) {
     if (isOn == m_isOn)
         return;
     m_isOn = isOn;
-    for (const Delegate<bool>& listener : std::vector(onValueChanged))
+    for (const Delegate<bool>& listener : std::vector(onChange))
         listener(isOn);
 }
 
@@ -61,7 +66,7 @@ void Toggle::OnPointerClick(const PointerEvent&) {
 }
 
 void Slider::ArrangeAll() {
-    liveSliders.ForEach([](Slider& slider) { slider.Arrange(); });
+    g_liveSliders.ForEach([](Slider& slider) { slider.Arrange(); });
 }
 
 Box Slider::Track() const {
@@ -86,11 +91,11 @@ void Slider::ListFields(FieldList& fields) {
 }
 
 void Slider::OnEnable() {
-    liveSliders.Add(*this);
+    g_liveSliders.Add(*this);
 }
 
 void Slider::OnDisable() {
-    liveSliders.Remove(*this);
+    g_liveSliders.Remove(*this);
 }
 
 void Slider::OnDrag(const PointerEvent& event) {
@@ -107,7 +112,7 @@ void InputField::SetValue(std::string_view value) {
     int characters = 0;
     for (const char byte : value) {
         const bool beginsCharacter = (byte & 0xC0) != 0x80;
-        if (beginsCharacter && ++characters > characterLimit && characterLimit > 0)
+        if (beginsCharacter && ++characters > longestText && longestText > 0)
             break;
         m_value += byte;
     }
@@ -117,7 +122,7 @@ void InputField::SetValue(std::string_view value) {
 
 void InputField::ListFields(FieldList& fields) {
     Control::ListFields(fields);
-    fields.Add("label", label).Add("characterLimit", characterLimit);
+    fields.Add("label", label).Add("longestText", longestText);
 }
 
 } // namespace Engine

@@ -33,6 +33,7 @@ public:
     float Depression() const;
 
     void ListFields(FieldList& fields) override;
+    void OnDisable() override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
 
@@ -46,7 +47,7 @@ class Toggle final : public Control {
 public:
     Ref<Node> mark;
     /// Called in order after every change.
-    std::vector<Delegate<bool>> onValueChanged;
+    std::vector<Delegate<bool>> onChange;
 
     bool IsOn() const { return m_isOn; }
     void SetOn(bool isOn);
@@ -101,7 +102,7 @@ class InputField final : public Control {
 public:
     Ref<Text> label;
     /// In characters; 0 for no limit.
-    int characterLimit = 0;
+    int longestText = 0;
 
     const std::string& Value() const { return m_value; }
     /// Cuts the text to the limit.

@@ -22,11 +22,11 @@ public:
     void OnPointerClick(const PointerEvent&) override { clicked = true; }
 };
 
-Ref<Node> column;
-int askedFor = 0;
+Ref<Node> g_column;
+int g_askedFor = 0;
 
 void AddButton() {
-    const Ref<Node> node = Node::Create("button", column);
+    const Ref<Node> node = Node::Create("button", g_column);
     node->Add<Rect>()->SetSize(kButtonSize);
     node->Add<Image>()->color = kButtonColor;
     node->Add<Text>()->size = kTextSize;
@@ -37,26 +37,26 @@ void AddButton() {
 } // namespace
 
 bool Button(std::string_view label) {
-    if (!column) {
-        column = Node::Create("DebugGui");
-        column->Add<Canvas>()->sortingOrder = std::numeric_limits<int>::max();
+    if (!g_column) {
+        g_column = Node::Create("DebugGui");
+        g_column->Add<Canvas>()->sortingOrder = std::numeric_limits<int>::max();
     }
-    if (askedFor == column->ChildCount())
+    if (g_askedFor == g_column->ChildCount())
         AddButton();
 
-    const Ref<Node> node = column->Child(askedFor);
-    const Vec2 corner(kSpacing, -kTopMargin - float(askedFor) * (kButtonSize.y + kSpacing));
-    node->SetLocalPosition({Rect::FrameOf(*column).At({0, 1}) + corner + kButtonSize * Vec2(0.5f, -0.5f), 0});
+    const Ref<Node> node = g_column->Child(g_askedFor);
+    const Vec2 corner(kSpacing, -kTopMargin - float(g_askedFor) * (kButtonSize.y + kSpacing));
+    node->SetLocalPosition({Rect::FrameOf(*g_column).At({0, 1}) + corner + kButtonSize * Vec2(0.5f, -0.5f), 0});
     node->SetActive(true);
     node->Get<Text>()->text = label;
-    ++askedFor;
+    ++g_askedFor;
     return std::exchange(node->Get<ClickLatch>()->clicked, false);
 }
 
 void EndFrame() {
-    for (int i = askedFor; column && i < column->ChildCount(); ++i)
-        column->Child(i)->SetActive(false);
-    askedFor = 0;
+    for (int i = g_askedFor; g_column && i < g_column->ChildCount(); ++i)
+        g_column->Child(i)->SetActive(false);
+    g_askedFor = 0;
 }
 
 } // namespace Engine::DebugGui

@@ -7,7 +7,7 @@
 namespace Engine {
 namespace {
 
-Roster<Layout> liveLayouts;
+Roster<Layout> g_liveLayouts;
 
 struct Item {
     Node* node;
@@ -28,7 +28,7 @@ Vec2 Measure(std::span<const Item> line, int axis, float spacing) {
 } // namespace
 
 void Layout::ArrangeAll() {
-    liveLayouts.ForEach([](Layout& layout) { layout.Arrange(); });
+    g_liveLayouts.ForEach([](Layout& layout) { layout.Arrange(); });
 }
 
 void Layout::Arrange() {
@@ -83,11 +83,11 @@ void Layout::ListFields(FieldList& fields) {
 }
 
 void Layout::OnEnable() {
-    liveLayouts.Add(*this);
+    g_liveLayouts.Add(*this);
 }
 
 void Layout::OnDisable() {
-    liveLayouts.Remove(*this);
+    g_liveLayouts.Remove(*this);
 }
 
 void GridLayout::ListFields(FieldList& fields) {

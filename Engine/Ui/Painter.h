@@ -1,5 +1,7 @@
 #pragma once
 
+// Private to this folder.
+
 #include "Engine/Ui/Batch.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Placement.h"

@@ -21,12 +21,12 @@ constexpr float kStretch = 30;
 constexpr float kRestingSpeed = 5;
 constexpr float kRestingDistance = 0.5f;
 
-Roster<ScrollView> liveViews;
+Roster<ScrollView> g_liveViews;
 
 } // namespace
 
 void ScrollView::GlideAll() {
-    liveViews.ForEach([](ScrollView& view) { view.Glide(Time::RealDelta()); });
+    g_liveViews.ForEach([](ScrollView& view) { view.Glide(Time::RealDelta()); });
 }
 
 float ScrollView::Overshoot() const {
@@ -71,11 +71,12 @@ void ScrollView::ListFields(FieldList& fields) {
 }
 
 void ScrollView::OnEnable() {
-    liveViews.Add(*this);
+    g_liveViews.Add(*this);
 }
 
 void ScrollView::OnDisable() {
-    liveViews.Remove(*this);
+    g_liveViews.Remove(*this);
+    m_dragged = false;
     m_velocity = 0;
 }
 

@@ -12,6 +12,9 @@ namespace Engine {
 /// to be enlarged from its own size.
 class Sprite final : public Asset {
 public:
+    /// Of a file in its own size, and of what is drawn from it, in pixels.
+    static constexpr int kLongestSide = 1024;
+
     /// In canvas units.
     Vec2 size;
     Vec4 border;

@@ -3,7 +3,6 @@
 #include "Engine/Ui/Font.h"
 
 #include <bit>
-#include <charconv>
 #include <limits>
 #include <span>
 
@@ -36,16 +35,16 @@ char32_t TakeCodePoint(std::string_view& text) {
 
 /// Takes "<color=#RRGGBB>" or "<color=#RRGGBBAA>" off the front of the text, if it is there.
 std::optional<Color> TakeColorTag(std::string_view& text) {
-    constexpr std::string_view kOpening = "<color=#";
+    constexpr std::string_view kOpening = "<color=";
     if (!text.starts_with(kOpening))
         return {};
-    const std::string_view rest = text.substr(kOpening.size());
-    std::uint32_t value = 0;
-    const auto digits = std::size_t(std::from_chars(rest.begin(), rest.end(), value, 16).ptr - rest.begin());
-    if ((digits != 6 && digits != 8) || !rest.substr(digits).starts_with('>'))
+    const std::size_t close = text.find('>');
+    if (close == std::string_view::npos)
         return {};
-    text = rest.substr(digits + 1);
-    return digits == 6 ? Color::Hex(value) : Color::Hex(value >> 8, float(value & 255) / 255);
+    const std::optional<Color> color = Color::Parse(text.substr(kOpening.size(), close - kOpening.size()));
+    if (color)
+        text.remove_prefix(close + 1);
+    return color;
 }
 
 std::vector<Sort> Parse(std::string_view text) {

@@ -78,7 +78,7 @@ void PaintAll(Painter& painter) {
     painter.batch.Clear();
     WorldLabel::PaintAll(painter);
     DamageNumber::PaintAll(painter);
-    const Brush world{Placement::OfCanvas(), {{}, {Screen::Width(), Screen::Height()}}};
+    const Brush world{Placement::OfCanvas(), {{}, Screen::Size()}};
     for (Canvas* canvas : Canvas::Sorted()) {
         canvas->FitScreen();
         PaintTree(painter, canvas->Host(), canvas->Frame(), world);

@@ -31,9 +31,9 @@ struct FloatingNumber {
     float progress = 0;
 };
 
-std::vector<FloatingNumber> numbers;
-float lastSide = 0;
-Roster<WorldLabel> liveLabels;
+std::vector<FloatingNumber> g_numbers;
+float g_lastSide = 0;
+Roster<WorldLabel> g_liveLabels;
 
 /// Nothing for a point that the main camera has behind it.
 std::optional<Brush> BrushAt(Vec3 worldPoint) {
@@ -41,7 +41,7 @@ std::optional<Brush> BrushAt(Vec3 worldPoint) {
     const Vec3 pixel = camera ? camera->ToScreen(worldPoint) : Vec3(0);
     if (pixel.z <= 0)
         return {};
-    Brush brush{Placement::OfCanvas(), {{}, {Screen::Width(), Screen::Height()}}};
+    Brush brush{Placement::OfCanvas(), {{}, Screen::Size()}};
     brush.placement.origin = pixel;
     return brush;
 }
@@ -49,24 +49,24 @@ std::optional<Brush> BrushAt(Vec3 worldPoint) {
 } // namespace
 
 void DamageNumber::Spawn(Vec3 worldPoint, float value) const {
-    if (numbers.size() == kMostNumbers)
-        numbers.erase(numbers.begin());
-    lastSide = glm::fract(lastSide + kGoldenRatio);
-    numbers.push_back({this, worldPoint, TextBlock({Concat(std::lround(value), suffix), size}), lastSide * 2 - 1});
+    if (g_numbers.size() == kMostNumbers)
+        g_numbers.erase(g_numbers.begin());
+    g_lastSide = glm::fract(g_lastSide + kGoldenRatio);
+    g_numbers.push_back({this, worldPoint, TextBlock({Concat(std::lround(value), suffix), size}), g_lastSide * 2 - 1});
 }
 
 int DamageNumber::ShownCount() {
-    return int(numbers.size());
+    return int(g_numbers.size());
 }
 
 void DamageNumber::AgeAll() {
-    for (FloatingNumber& number : numbers)
+    for (FloatingNumber& number : g_numbers)
         number.progress += number.style ? Time::RealDelta() / number.style->lifetime : 1;
-    std::erase_if(numbers, [](const FloatingNumber& number) { return !(number.progress < 1); });
+    std::erase_if(g_numbers, [](const FloatingNumber& number) { return !(number.progress < 1); });
 }
 
 void DamageNumber::PaintAll(Painter& painter) {
-    for (const FloatingNumber& number : numbers) {
+    for (const FloatingNumber& number : g_numbers) {
         std::optional<Brush> brush = BrushAt(number.point);
         if (!brush || !number.style)
             continue;
@@ -90,7 +90,7 @@ void DamageNumber::ListFields(FieldList& fields) {
 }
 
 void WorldLabel::PaintAll(Painter& painter) {
-    liveLabels.ForEach([&](const WorldLabel& label) {
+    g_liveLabels.ForEach([&](const WorldLabel& label) {
         if (const std::optional<Brush> brush = BrushAt(label.Host().Position()))
             painter.Paint(TextBlock({label.text, label.size}), label, *brush);
     });
@@ -102,11 +102,11 @@ void WorldLabel::ListFields(FieldList& fields) {
 }
 
 void WorldLabel::OnEnable() {
-    liveLabels.Add(*this);
+    g_liveLabels.Add(*this);
 }
 
 void WorldLabel::OnDisable() {
-    liveLabels.Remove(*this);
+    g_liveLabels.Remove(*this);
 }
 
 } // namespace Engine

@@ -23,10 +23,8 @@ Vec2 Finger::CentreOf(const Node& element) {
 }
 
 bool Finger::CanReach(const Node& element) {
-    for (Ref<Node> hit = Ui::HitTest(CentreOf(element)); hit; hit = hit->Parent())
-        if (hit == element)
-            return true;
-    return false;
+    const Ref<Node> hit = Ui::HitTest(CentreOf(element));
+    return hit && hit->IsAtOrBelow(element);
 }
 
 void Finger::Report(Touch::Phase phase) const {

@@ -80,7 +80,7 @@ void AddArena(const ArenaPlan& plan) {
 
 Arena::Arena(const ArenaPlan& plan) {
     AddArena(plan);
-    m_run.emplace();
+    m_run = &OpenGame();
     PlayLevel(1, !plan.waves.empty());
 }
 

@@ -49,7 +49,7 @@ public:
     LogCapture log;
 
 private:
-    std::optional<Playtest::GameRun> m_run;
+    Playtest::GameRun* m_run = nullptr;
 };
 
 SceneData& Level();

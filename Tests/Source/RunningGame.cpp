@@ -1,34 +1,25 @@
 #include "Tests/Source/RunningGame.h"
 
-#include "Engine/Input/Input.h"
-#include "Engine/Ui/Ui.h"
 #include "Source/Code/Game/Controller/ControllerData/BaseData.h"
 #include "Source/Code/Game/Controller/SceneController.h"
 #include "Source/Code/Game/Manager/InputManager.h"
-#include "Source/Code/Game/Ui/KaiShiPanel.h"
-#include "Source/StartGame.h"
+#include "Tests/Playtest/Finger.h"
+
+#include <optional>
 
 namespace Testing {
 
 namespace {
 
-Vec2 g_finger;
-
-void Require(bool condition, const char* failure) {
-    if (!condition)
-        throw std::runtime_error(failure);
-}
-
-void Send(Touch::Phase phase) {
-    Input::Push({phase, g_finger});
-    RunFrames();
-}
+std::optional<Playtest::GameRun> g_run;
+std::optional<Playtest::Finger> g_finger;
 
 } // namespace
 
-void OpenGame() {
-    Require(StartGame() && RunUntil([] { return IsShown(*Hub().kaishiInfo); }), "The start screen does not open.");
-    RunFrames();
+Playtest::GameRun& OpenGame() {
+    g_finger.emplace(g_run.emplace());
+    g_run->Step();
+    return *g_run;
 }
 
 void PlayLevel(int number, bool isRoguelike) {
@@ -36,7 +27,7 @@ void PlayLevel(int number, bool isRoguelike) {
     const auto hasArrived = [] {
         return SceneData::Current() && Hero().isIdleState && InputManager::instance().m_IsCanHandleInput;
     };
-    Require(RunUntil(hasArrived), "The hero does not reach the first stand.");
+    g_run.value().Await("the hero to reach the first stand", hasArrived);
 }
 
 playerData& Hero() {
@@ -55,21 +46,22 @@ void KillEnemies(int count, bool byHeadshot) {
 }
 
 Vec2 PixelOf(const Node& element) {
-    return Ui::ScreenBox(element).Center();
+    return Playtest::Finger::CentreOf(element);
 }
 
 void Press(Vec2 pixel) {
-    g_finger = pixel;
-    Send(Touch::Phase::Down);
+    g_finger.value().Press(pixel);
+    RunFrames();
 }
 
 void MoveFinger(Vec2 byPixels) {
-    g_finger += byPixels;
-    Send(Touch::Phase::Move);
+    g_finger.value().MoveTo(g_finger->Position() + byPixels);
+    RunFrames();
 }
 
 void Release() {
-    Send(Touch::Phase::Up);
+    g_finger.value().Release();
+    RunFrames();
 }
 
 void Tap(const Node& element) {

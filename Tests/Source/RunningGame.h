@@ -4,13 +4,14 @@
 #include "Source/Code/Game/Controller/ControllerData/playerData.h"
 #include "Source/Code/Game/Ui/MainUi.h"
 #include "Source/ceshi.h"
+#include "Tests/Playtest/GameRun.h"
 #include "Tests/Support/Support.h"
 
 // The real game with its real content, worked by one finger. A step that does not come about throws.
 namespace Testing {
 
 /// Starts the game, on whatever the test has saved, and runs it until the start screen is open.
-void OpenGame();
+Playtest::GameRun& OpenGame();
 /// Loads a level and runs until the hero has walked in and can be played.
 void PlayLevel(int number, bool isRoguelike = false);
 

@@ -1,6 +1,6 @@
 #include "Tools/Bake/Core/Store.h"
-#include "Tools/Bake/Sounds/Sounds.h"
 #include "Tools/Bake/Figures/Figures.h"
+#include "Tools/Bake/Sounds/Sounds.h"
 #include "Tools/Bake/World/World.h"
 
 #include <cstdio>

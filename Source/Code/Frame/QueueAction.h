@@ -78,7 +78,8 @@ private:
     template <class... Args>
     static CallBackDataOf<Args...>* Find(const Delegate<Args...>& fun) {
         for (const auto& queued : CbdTree().GetList())
-            if (auto* record = dynamic_cast<CallBackDataOf<Args...>*>(queued.get()); record && record->GetAction() == fun)
+            if (auto* record = dynamic_cast<CallBackDataOf<Args...>*>(queued.get());
+                record && record->GetAction() == fun)
                 return record;
         return nullptr;
     }

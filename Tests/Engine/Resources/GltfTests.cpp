@@ -89,6 +89,9 @@ TEST(Gltf, ModelsAndClipsArriveInTheGamesSpaceAndColours) {
 
 TEST(Gltf, AMalformedFileIsOneLogLineAndNoAsset) {
     const std::string rigid = Edited(kModel, "\"skins\"", "\"unused\"");
+    std::string manyJoints;
+    for (int joint = 2; joint < 49; ++joint)
+        manyJoints += ",1";
     const struct {
         std::string json;
         const char* complaint;
@@ -109,6 +112,8 @@ TEST(Gltf, AMalformedFileIsOneLogLineAndNoAsset) {
         {Edited(kModel, "[2,0,0]", "[2,0]"), "whole transforms"},
         {Edited(kModel, "{\"byteLength\"", "{\"uri\":\"/dev/zero\",\"byteLength\""), "whole binary glTF"},
         {Edited(rigid, "{\"mesh\":0}", "{\"mesh\":0,\"children\":[2]}"), "no circle"},
+        {Edited(kModel, "\"joints\":[0,1]", "\"joints\":[0,1" + manyJoints + "]"), "1 to 48 joints"},
+        {Edited(kClip, "true", std::string(200'000, '[') + std::string(200'000, ']')), "nested"},
         {Edited(kClip, "\"input\":6", "\"input\":8"), "rising times"},
         {Edited(kClip, ":340,\"count\":2", ":340,\"count\":1"), "one value for each time"},
         {Edited(kClip, "\"output\":7", "\"output\":4"), "unit length"},

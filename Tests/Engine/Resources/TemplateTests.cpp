@@ -74,8 +74,9 @@ TEST_F(Templates, ABaseIsOverriddenFieldByField) {
 }
 
 TEST_F(Templates, AMistakeGivesOneLineThatNamesIt) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {R"({"name": )", "expected JSON"},
+        {R"({"note": )" + std::string(200'000, '[') + std::string(200'000, ']') + R"(, "tag": ""})", "nested"},
         {R"(7)", "expected an object"},
         {R"({"Lnik": {}})", "Lnik: unknown component"},
         {R"({"Link": {"othre": null}})", "Link.othre: unknown field"},
@@ -91,7 +92,7 @@ TEST_F(Templates, AMistakeGivesOneLineThatNamesIt) {
     Resources::TryLoad("Test/Pair");
     const std::size_t objects = Object::LiveCount();
     for (const auto& [json, message] : cases) {
-        SCOPED_TRACE(json);
+        SCOPED_TRACE(message);
         AddResource("Test/Bad.json", json);
         const LogCapture log;
         EXPECT_FALSE(Resources::TryLoad("Test/Bad"));
@@ -112,16 +113,17 @@ TEST_F(Templates, NoPathLeavesTheStore) {
 }
 
 TEST(Tables, ReadEveryValueAsTextOrFailAsAWhole) {
-    TextAsset table;
+    TextFile table;
     table.text = R"([{"id": 7, "name": "a", "extra": "passed over"}, {"id": "8"}])";
-    const auto rows = ReadTable<Row>(table);
-    ASSERT_TRUE(rows);
-    EXPECT_EQ(rows->at(0).id + rows->at(0).name + rows->at(1).id + rows->at(1).name, "7a8");
+    std::vector<Row> rows;
+    const auto addRow = [&rows] { return FieldList::Of(rows.emplace_back()); };
+    ASSERT_TRUE(ReadTableRows(table, addRow));
+    EXPECT_EQ(rows.at(0).id + rows.at(0).name + rows.at(1).id + rows.at(1).name, "7a8");
 
     for (const char* bad : {"", "null", "{}", "[1]", R"([{"name": "a"}])", R"([{"id": "1", "name": []}])"}) {
         const LogCapture log;
         table.text = bad;
-        EXPECT_FALSE(ReadTable<Row>(table)) << bad;
+        EXPECT_FALSE(ReadTableRows(table, addRow)) << bad;
         EXPECT_EQ(log.errors.size(), 1u) << bad;
     }
 }

@@ -90,6 +90,27 @@ TEST(Lifecycle, ANodeMayBeDestroyedFromAnyOfItsOwnHooks) {
     }
 }
 
+TEST(Lifecycle, ANodeDestroyedWhileItsParentIsBeingHiddenIsStillDisabled) {
+    const Ref<Node> parent = Node::Create();
+    const Ref<Node> child = Node::Create("child", parent);
+    parent->Add<Probe>()->reactions["disable"] = [child] { child->Destroy(); };
+    child->Add<Probe>();
+    TakeCalls();
+    parent->SetActive(false);
+    EXPECT_EQ(TakeCalls(), "disable disable destroy ");
+}
+
+TEST(Lifecycle, AChildTakenOutOfADyingTreeLivesOn) {
+    const Ref<Node> parent = Node::Create();
+    const Ref<Node> child = Node::Create("child", parent);
+    parent->Add<Probe>()->reactions["destroy"] = [child] { child->SetParent(nullptr); };
+    child->Add<Probe>();
+    TakeCalls();
+    parent->Destroy();
+    EXPECT_EQ(TakeCalls(), "disable disable destroy enable ");
+    EXPECT_TRUE(child);
+}
+
 TEST(Lifecycle, AFaultIsCountedAndTheFrameGoesOn) {
     const Ref<Node> gone = Node::Create();
     gone->Destroy();

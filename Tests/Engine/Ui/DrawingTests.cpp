@@ -140,6 +140,8 @@ TEST(UiSprite, AMalformedFileIsOneLogLineAndNull) {
         {"Empty.svg", ""},
         {"Cut.svg", R"(<svg width="8" height="8"><path d="M0 0h8)"},
         {"Border.svg", R"(<svg width="8" height="8" data-border="5 1 5 1"></svg>)"},
+        {"Vast.svg", R"(<svg width="20000" height="20000"></svg>)"},
+        {"Wide.svg", R"(<svg viewBox="0 0 3000 8" data-soft="true"></svg>)"},
         {"Short.png", "\x89PNG\r\n\x1A\n"},
     };
     for (const auto& [name, bytes] : files) {

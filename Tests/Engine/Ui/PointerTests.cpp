@@ -9,14 +9,14 @@ using namespace Testing;
 
 namespace {
 
-std::string heard;
+std::string g_heard;
 
 void Hear(const std::string& what) {
-    heard += (heard.empty() ? "" : " ") + what;
+    g_heard += (g_heard.empty() ? "" : " ") + what;
 }
 
 std::string TakeHeard() {
-    return std::exchange(heard, {});
+    return std::exchange(g_heard, {});
 }
 
 struct Presses : Component, PointerHandler {
@@ -187,7 +187,7 @@ TEST_F(UiPointers, DraggingAListScrollsItInsteadOfClicking) {
 
 TEST_F(UiPointers, TogglesAndScrollBarsFollowTheFinger) {
     Find("controls")->SetActive(true);
-    Find("toggle")->Get<Toggle>()->onValueChanged.emplace_back(+[](bool on) { Hear(on ? "on" : "off"); });
+    Find("toggle")->Get<Toggle>()->onChange.emplace_back(+[](bool on) { Hear(on ? "on" : "off"); });
     Tap({375, 500});
     Tap({375, 500});
     EXPECT_EQ(TakeHeard(), "on off");

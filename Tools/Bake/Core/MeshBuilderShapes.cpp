@@ -1,16 +1,13 @@
 #include "Tools/Bake/Core/MeshBuilder.h"
 
+#include "Tools/Bake/Core/Plane.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 namespace Bake {
 namespace {
-
-/// Positive when a, b, c turn anticlockwise.
-float Winding(Vec2 a, Vec2 b, Vec2 c) {
-    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
 
 /// Cuts an anticlockwise outline into triangles by clipping off one corner at a time.
 std::vector<std::array<Vec2, 3>> Triangulate(std::vector<Vec2> outline) {

@@ -1,5 +1,7 @@
 #include "Tools/Bake/Figures/Icons.h"
 
+#include "Tools/Bake/Core/Plane.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -42,8 +44,6 @@ Samples Draw(const Model& model, const View& view) {
     Samples samples{view.pixels * kSamples};
     std::vector<float> depths(samples.colors.size(), std::numeric_limits<float>::max());
     const float scale = float(samples.size.y) / view.height;
-    const auto area = [](Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
-
     for (const Triangle& triangle : model.meshes.front().triangles) {
         glm::mat3 points, colors;
         Bounds box;
@@ -54,13 +54,15 @@ Samples Draw(const Model& model, const View& view) {
             colors[i] = Shade(model, triangle.paint, corner.color, view.turn * corner.normal);
             box.Add(points[i]);
         }
-        const float whole = area(points[0], points[1], points[2]);
+        const float whole = Winding(points[0], points[1], points[2]);
         if (whole <= 0)
             continue;
         for (int y = std::max(0, int(box.min.y)); y <= std::min(samples.size.y - 1, int(box.max.y)); ++y)
             for (int x = std::max(0, int(box.min.x)); x <= std::min(samples.size.x - 1, int(box.max.x)); ++x) {
                 const Vec2 at(x, y);
-                const Vec3 share = Vec3(area(at, points[1], points[2]), area(at, points[2], points[0]), area(at, points[0], points[1])) / whole;
+                const Vec3 share = Vec3(Winding(at, points[1], points[2]), Winding(at, points[2], points[0]),
+                                        Winding(at, points[0], points[1])) /
+                                   whole;
                 const std::size_t index = samples.Index(x, y);
                 if (std::min({share.x, share.y, share.z}) >= 0 && (points * share).z < depths[index]) {
                     depths[index] = (points * share).z;
@@ -101,7 +103,8 @@ std::string EncodePng(const Samples& samples) {
         }
 
     std::string file(2 * pixels.size() * sizeof pixels[0], '\0');
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, 4 * size.x, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, 4 * size.x, SDL_PIXELFORMAT_RGBA32);
     SDL_RWops* stream = SDL_RWFromMem(file.data(), int(file.size()));
     const bool saved = surface && stream && IMG_SavePNG_RW(surface, stream, 0) == 0;
     if (stream) {

@@ -17,10 +17,10 @@ const std::set<std::string> kPieceKeys{"kind",  "at",    "turn", "scale",  "size
                                        "walls", "count", "step", "circle", "spread", "vary",  "note"};
 
 Color ReadColor(const Json& json) {
-    const auto text = json.get<std::string>();
-    if (text.size() != 7 || text[0] != '#' || text.find_first_not_of("0123456789ABCDEFabcdef", 1) != text.npos)
+    const std::optional<Color> color = Color::Parse(json.get<std::string>());
+    if (!color || color->a != 1)
         throw std::runtime_error("a colour is written #RRGGBB");
-    return Color::Hex(std::uint32_t(std::stoul(text.substr(1), nullptr, 16)));
+    return *color;
 }
 
 Vec2 ReadPair(const Json& json) {

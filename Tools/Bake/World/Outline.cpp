@@ -1,5 +1,7 @@
 #include "Tools/Bake/World/Outline.h"
 
+#include "Engine/Math/Color.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -10,11 +12,6 @@ using Engine::Vec2;
 namespace {
 
 constexpr float kTolerance = 1e-3f;
-
-/// Positive when `point` lies to the left of the line from a to b.
-float Side(Vec2 a, Vec2 b, Vec2 point) {
-    return (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
-}
 
 Vec2 After(const Outline& outline, std::size_t index) {
     return outline[(index + 1) % outline.size()];
@@ -28,7 +25,7 @@ Outline ConvexHull(std::vector<Vec2> points) {
     for (int half = 0; half < 2 && !points.empty(); ++half) {
         const std::size_t start = hull.size();
         for (const Vec2& point : points) {
-            while (hull.size() >= start + 2 && Side(hull[hull.size() - 2], hull.back(), point) <= kTolerance)
+            while (hull.size() >= start + 2 && Winding(hull[hull.size() - 2], hull.back(), point) <= kTolerance)
                 hull.pop_back();
             hull.push_back(point);
         }
@@ -40,17 +37,8 @@ Outline ConvexHull(std::vector<Vec2> points) {
 
 Outline Overlap(Outline shape, const Outline& window) {
     for (std::size_t edge = 0; edge < window.size() && !shape.empty(); ++edge) {
-        Outline kept;
-        for (std::size_t i = 0; i < shape.size(); ++i) {
-            const Vec2 from = shape[i], to = After(shape, i);
-            const float fromSide = Side(window[edge], After(window, edge), from);
-            const float toSide = Side(window[edge], After(window, edge), to);
-            if (fromSide >= 0)
-                kept.push_back(from);
-            if (fromSide * toSide < 0)
-                kept.push_back(from + (to - from) * (fromSide / (fromSide - toSide)));
-        }
-        shape = std::move(kept);
+        const auto side = [&](Vec2 point) { return Winding(window[edge], After(window, edge), point); };
+        shape = Clipped(shape, side, Engine::Lerp<Vec2>);
     }
     return shape;
 }
@@ -68,7 +56,7 @@ Outline Grown(const Outline& outline, float distance) {
 
 bool Contains(const Outline& outline, Vec2 point) {
     for (std::size_t edge = 0; edge < outline.size(); ++edge)
-        if (Side(outline[edge], After(outline, edge), point) < -kTolerance)
+        if (Winding(outline[edge], After(outline, edge), point) < -kTolerance)
             return false;
     return outline.size() >= 3;
 }
@@ -80,7 +68,7 @@ bool Contains(const Outline& outline, const Outline& inner) {
 float SurfaceOf(const Outline& outline) {
     float doubled = 0;
     for (std::size_t i = 2; i < outline.size(); ++i)
-        doubled += Side(outline[0], outline[i - 1], outline[i]);
+        doubled += Winding(outline[0], outline[i - 1], outline[i]);
     return doubled / 2;
 }
 

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "Engine/Math/Math.h"
+#include "Tools/Bake/Core/Plane.h"
 
-#include <vector>
-
+// Shapes on the ground plan. All are convex and run anticlockwise.
 namespace Bake {
-
-/// A convex shape on the ground plan, anticlockwise.
-using Outline = std::vector<Engine::Vec2>;
 
 Outline ConvexHull(std::vector<Engine::Vec2> points);
 /// Empty when they do not overlap.

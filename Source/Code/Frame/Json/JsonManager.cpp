@@ -10,7 +10,7 @@ void JsonManager::Request(const std::string& jsonName, const ResHelper::OnResNod
     ResLoad::instance().LoadString(GameConfig::instance().configPath + jsonName, onLoad, jsonName);
 }
 
-void JsonManager::Receive(const std::string& path, Ref<TextAsset> text, const std::string& jsonName,
+void JsonManager::Receive(const std::string& path, Ref<TextFile> text, const std::string& jsonName,
                           FieldList (*addRow)(Rows&)) {
     ++jsonLoadOkCount;
     Rows rows;

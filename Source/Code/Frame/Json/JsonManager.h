@@ -64,12 +64,12 @@ private:
 
     template <class T>
     void OnLoadOK(const std::string& path, Ref<Object> obj, const std::any& paramter) {
-        Receive(path, obj.As<TextAsset>(), std::any_cast<std::string>(paramter),
+        Receive(path, obj.As<TextFile>(), std::any_cast<std::string>(paramter),
                 [](Rows& rows) { return FieldList::Of(static_cast<T&>(*rows.emplace_back(std::make_unique<T>()))); });
     }
 
     void Request(const std::string& jsonName, const ResHelper::OnResNodeLoadOver& onLoad);
-    void Receive(const std::string& path, Ref<TextAsset> text, const std::string& jsonName, FieldList (*addRow)(Rows&));
+    void Receive(const std::string& path, Ref<TextFile> text, const std::string& jsonName, FieldList (*addRow)(Rows&));
     void Store(const std::string& jsonName, Rows rows);
     const JsonBaseData* FindRow(const std::string& t, const std::string& id) const;
     const Rows& AllRows(const std::string& jsonName, Log::Level whenMissing) const;

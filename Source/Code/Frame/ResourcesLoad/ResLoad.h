@@ -13,7 +13,7 @@ public:
     /// out to a callback whose owner is gone.
     void LoadAssetBundle(const std::string& path, const ResHelper::OnResNodeLoadOver& callback, std::any parameter = {},
                          bool isClone = true, const std::string& resName = {}, bool isOnlyBundle = false);
-    /// Answers on a later frame with the resource's text, as a TextAsset.
+    /// Answers on a later frame with the resource's text, as a TextFile.
     void LoadString(const std::string& path, const ResHelper::OnResNodeLoadOver& callback, std::any parameter = {},
                     bool isClone = true, const std::string& resName = {}, bool isOnlyBundle = false);
 

@@ -23,7 +23,9 @@ public:
     const ResHelper::OnResNodeLoadOver& LoadOver() const { return callback; }
     const ResHelper::OnResObjectsLoadOver& ObjsLoadOver() const { return objsCallBack; }
     bool IsCallBack(const ResHelper::OnResNodeLoadOver& other) const { return !m_bIsLoadAll && other == callback; }
-    bool IsCallBack(const ResHelper::OnResObjectsLoadOver& other) const { return m_bIsLoadAll && other == objsCallBack; }
+    bool IsCallBack(const ResHelper::OnResObjectsLoadOver& other) const {
+        return m_bIsLoadAll && other == objsCallBack;
+    }
 
     void SetObj(Ref<Object> obj) { m_oObj = obj; }
     void SetObjs(std::vector<Ref<Object>> objs) { m_oObjs = std::move(objs); }

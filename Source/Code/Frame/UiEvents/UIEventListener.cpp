@@ -32,7 +32,7 @@ Ref<UIEventPointer> GetPointer(Ref<Toggle> toggle, std::any p) {
         return nullptr;
     const Ref<UIEventPointer> pointer = GetPointer(toggle->Host(), std::move(p));
     pointer->toggle = toggle;
-    toggle->onValueChanged.emplace_back(pointer, &UIEventPointer::OnToggleValueChanged);
+    toggle->onChange.emplace_back(pointer, &UIEventPointer::OnToggleValueChanged);
     return pointer;
 }
 

@@ -1,6 +1,6 @@
 #include "Source/Code/Game/Controller/SceneController.h"
 
-#include "Engine/Platform/Device.h"
+#include "Engine/Platform/Analytics.h"
 #include "Source/Code/Frame/Event/EventCenter.h"
 #include "Source/Code/Frame/Json/JsonManager.h"
 #include "Source/Code/Frame/ResourcesLoad/ResLoad.h"
@@ -40,14 +40,7 @@ std::optional<LevelJsonData> FindLevel(int rowId) {
 
 Tween SlideCamera(int axis, float to, float seconds) {
     const Ref<Node> camera = CameraManager::instance().MainCameraTran();
-    const auto begin = [=]() -> Tweens::Writer {
-        return [=, from = camera->LocalPosition()[axis]](float t) {
-            Vec3 position = camera->LocalPosition();
-            position[axis] = Lerp(from, to, t);
-            camera->SetLocalPosition(position);
-        };
-    };
-    return Tweens::Start(camera, seconds, begin).Eased(Ease::OutExpo);
+    return Tweens::MoveLocalAlong(camera, axis, to, seconds).Eased(Ease::OutExpo);
 }
 
 void KickCamera(int axis, float distance, float outSeconds, float backSeconds) {

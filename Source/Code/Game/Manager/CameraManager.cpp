@@ -70,7 +70,7 @@ Vec2 CameraManager::WorldToScreenPoint(Vec3 pos) const {
         return {pos.x, pos.y};
     const Vec2 centre(Screen::Width() / 2, Screen::Height() / 2);
     const Vec2 fromCentre = Vec2(m_mainCamera->ToScreen(pos)) - centre;
-    return Rect::FrameOf(*canvas).Size() * fromCentre / Vec2(Screen::Width(), Screen::Height());
+    return Rect::FrameOf(*canvas).Size() * fromCentre / Screen::Size();
 }
 
 Vec3 CameraManager::WorldToViewportPoint(Vec3 pos) const {

@@ -49,7 +49,7 @@ void LanguageManager::SetLanguage(Ref<Text> tt, const std::string& id) {
 
 void LanguageManager::SetInputFieldCharacterLimit(Ref<InputField> InputFieldName) const {
     if (InputFieldName)
-        InputFieldName->characterLimit =
+        InputFieldName->longestText =
             DeviceColumn() == &LanguageJsonData::CHINESESIMPLIFIED ? kChineseInputLimit : kInputLimit;
 }
 

@@ -21,7 +21,9 @@ Model Raider() {
     trunk.Front(kBlack, vest).Back(kBlack, vest).Pair(0x8C8468, Bar({0.065f, 1.0f}, {0.095f, 0.13f}), 2);
 
     const Canvas face = AddHead(mesh, {.finish = kBlack, .covered = false, .ears = false, .nose = 0.9f});
-    face.Front(kSkin, {{-0.17f, 0.22f}, {-0.13f, 0.185f}, {0.13f, 0.185f}, {0.17f, 0.22f}, {0.17f, 0.3f}, {-0.17f, 0.3f}}, 0.5f)
+    face.Front(kSkin,
+               {{-0.17f, 0.22f}, {-0.13f, 0.185f}, {0.13f, 0.185f}, {0.17f, 0.22f}, {0.17f, 0.3f}, {-0.17f, 0.3f}},
+               0.5f)
         .Front(kGangRed, Oval({0, 0.095f}, {0.065f, 0.03f}, 6))
         .Front(kWhite, Bar({0, 0.095f}, {0.075f, 0.022f}), 2);
     PaintEyes(face, kGlare);

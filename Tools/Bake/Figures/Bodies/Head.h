@@ -2,7 +2,8 @@
 
 #include "Tools/Bake/Figures/Bodies/Shapes.h"
 
-// Heads are modelled in a space of their own: the chin at y = 0, the eyes at 0.23, the crown at 0.48, the face at z = 0.2.
+// Heads are modelled in a space of their own: the chin at y = 0, the eyes at 0.23, the crown at 0.48, the face at z =
+// 0.2.
 namespace Bake {
 
 struct Skull {

@@ -10,10 +10,6 @@ namespace {
 constexpr float kLayerGap = 0.004f;
 constexpr float kSliver = 2e-5f;
 
-float Cross(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
-}
-
 Vec3 AreaNormal(const Vertex& a, const Vertex& b, const Vertex& c) {
     return glm::cross(b.position - a.position, c.position - a.position);
 }
@@ -28,16 +24,8 @@ Vertex Between(const Vertex& a, const Vertex& b, float t) {
 
 /// The part of a face that lies to the left of the line from `from` to `to`.
 std::vector<Vertex> LeftPart(const std::vector<Vertex>& face, Vec2 from, Vec2 to) {
-    std::vector<Vertex> part;
-    for (std::size_t i = 0; i < face.size(); ++i) {
-        const Vertex &a = face[i], &b = face[(i + 1) % face.size()];
-        const float sideA = Cross(to - from, Vec2(a.position) - from), sideB = Cross(to - from, Vec2(b.position) - from);
-        if (sideA >= 0)
-            part.push_back(a);
-        if (sideA * sideB < 0)
-            part.push_back(Between(a, b, sideA / (sideA - sideB)));
-    }
-    return part;
+    const auto side = [&](const Vertex& corner) { return Winding(from, to, corner.position); };
+    return Clipped(face, side, Between);
 }
 
 } // namespace
@@ -93,7 +81,7 @@ const Canvas& Canvas::Back(Finish finish, const Outline& outline, float layer) c
 }
 
 void Canvas::Project(Finish finish, Outline outline, float layer, float facing) const {
-    if (Cross(outline[1] - outline[0], outline[2] - outline[1]) < 0)
+    if (Winding(outline[0], outline[1], outline[2]) < 0)
         std::ranges::reverse(outline);
     for (std::vector<Vertex> piece : m_faces) {
         if (glm::normalize(AreaNormal(piece[0], piece[1], piece[2])).z * facing < 0.15f)

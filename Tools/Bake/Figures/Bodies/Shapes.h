@@ -1,11 +1,9 @@
 #pragma once
 
 #include "Tools/Bake/Core/MeshBuilder.h"
+#include "Tools/Bake/Core/Plane.h"
 
 namespace Bake {
-
-/// A flat convex shape, its points in either order.
-using Outline = std::vector<Vec2>;
 
 Outline Oval(Vec2 center, Vec2 radii, int sides = 8);
 /// A rectangle, turned anticlockwise by `degrees`.
@@ -30,7 +28,7 @@ inline MeshBuilder& With(MeshBuilder& mesh, Finish finish) {
     return mesh.Colored(finish.color, finish.paint);
 }
 
-/// Faces that were just modelled, on which eyes, pockets and wounds can be painted.
+/// Faces that were just modelled, on which eyes, pockets and wounds can be painted, as convex outlines in either order.
 class Canvas {
 public:
     /// Takes the triangles from index `first` on. Outlines will be measured from `origin`.

@@ -29,8 +29,19 @@ Model Carbine() {
 Model Axe() {
     MeshBuilder mesh;
     With(mesh, 0xC8914E).Cylinder({0, -0.14f, 0}, {0, 0.52f, 0}, 0.03f, 0.026f, 5);
-    With(mesh, 0xE0302A).Extrude({{-0.13f, 0.42f}, {-0.03f, 0.37f}, {0.06f, 0.37f}, {0.16f, 0.31f}, {0.16f, 0.53f}, {0.05f, 0.49f}, {-0.03f, 0.49f}}, 0.06f);
-    With(mesh, 0xE4ECF2).Move({0, 0.42f, 0.16f}).Turn({90, 0, 0}).TaperedBox({}, {0.06f, 0.22f}, {0, 0.07f, 0}, {0, 0.28f});
+    With(mesh, 0xE0302A)
+        .Extrude({{-0.13f, 0.42f},
+                  {-0.03f, 0.37f},
+                  {0.06f, 0.37f},
+                  {0.16f, 0.31f},
+                  {0.16f, 0.53f},
+                  {0.05f, 0.49f},
+                  {-0.03f, 0.49f}},
+                 0.06f);
+    With(mesh, 0xE4ECF2)
+        .Move({0, 0.42f, 0.16f})
+        .Turn({90, 0, 0})
+        .TaperedBox({}, {0.06f, 0.22f}, {0, 0.07f, 0}, {0, 0.28f});
     return {{mesh.Build("axe")}};
 }
 

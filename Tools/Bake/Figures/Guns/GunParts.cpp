@@ -13,7 +13,8 @@ Outline Inset(const Outline& outline) {
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const Vec2 in = glm::normalize(outline[i] - outline[(i + outline.size() - 1) % outline.size()]);
         const Vec2 out = glm::normalize(outline[(i + 1) % outline.size()] - outline[i]);
-        inset.push_back(outline[i] + Vec2(-in.y - out.y, in.x + out.x) * (kBevel / std::max(0.5f, 1 + glm::dot(in, out))));
+        inset.push_back(outline[i] +
+                        Vec2(-in.y - out.y, in.x + out.x) * (kBevel / std::max(0.5f, 1 + glm::dot(in, out))));
     }
     return inset;
 }
@@ -67,7 +68,16 @@ Gunsmith& Gunsmith::Drum(Finish finish, float width, Vec2 center, float radius) 
 
 Gunsmith& Gunsmith::Grip(Finish finish, Finish guard) {
     Slab(finish, 0.058f, {{-0.03f, 0.07f}, {-0.068f, -0.07f}, {-0.05f, -0.09f}, {0.012f, -0.085f}, {0.042f, 0.07f}});
-    With(m_mesh, guard).Extrude({{0.025f, 0}, {0.09f, 0}, {0.108f, 0.02f}, {0.108f, 0.07f}, {0.096f, 0.07f}, {0.096f, 0.025f}, {0.085f, 0.012f}, {0.025f, 0.012f}}, 0.022f);
+    With(m_mesh, guard)
+        .Extrude({{0.025f, 0},
+                  {0.09f, 0},
+                  {0.108f, 0.02f},
+                  {0.108f, 0.07f},
+                  {0.096f, 0.07f},
+                  {0.096f, 0.025f},
+                  {0.085f, 0.012f},
+                  {0.025f, 0.012f}},
+                 0.022f);
     With(m_mesh, kSteel).Extrude({{0.05f, 0.07f}, {0.052f, 0.04f}, {0.07f, 0.022f}, {0.066f, 0.07f}}, 0.012f);
     return *this;
 }
@@ -75,7 +85,14 @@ Gunsmith& Gunsmith::Grip(Finish finish, Finish guard) {
 Gunsmith& Gunsmith::Scope(Finish finish, Finish lens, float back, float front, float radius) {
     const float y = kBore + 0.055f + radius, length = front - back, waist = 0.62f * radius;
     const auto at = [&](float share) { return back + share * length; };
-    Tube(finish, {{back, 0.8f * radius}, {at(0.14f), 0.8f * radius}, {at(0.22f), waist}, {at(0.66f), waist}, {at(0.8f), radius}, {front, radius}}, y);
+    Tube(finish,
+         {{back, 0.8f * radius},
+          {at(0.14f), 0.8f * radius},
+          {at(0.22f), waist},
+          {at(0.66f), waist},
+          {at(0.8f), radius},
+          {front, radius}},
+         y);
     Tube(lens, {{back - 0.004f, 0.6f * radius}, {back, 0.6f * radius}}, y);
     Tube(lens, {{front, 0.85f * radius}, {front + 0.012f, 0.6f * radius}}, y);
     Row(kSteel, 2.05f * waist, {at(0.25f), kBore + 0.03f}, {at(0.25f) + 0.02f, y + waist}, 2, 0.32f * length);

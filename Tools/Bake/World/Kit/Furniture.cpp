@@ -86,7 +86,9 @@ void MarketStall(Site& site) {
         bool isPale = false;
         for (const float x : Bays(3.25f, 0.65f)) {
             for (const float side : kBothSides)
-                site.Sheet({{x - 0.325f, 2.2f, side * 1.1f}, {x + 0.325f, 2.2f, side * 1.1f}, {x + 0.325f, 2.9f, 0},
+                site.Sheet({{x - 0.325f, 2.2f, side * 1.1f},
+                            {x + 0.325f, 2.2f, side * 1.1f},
+                            {x + 0.325f, 2.9f, 0},
                             {x - 0.325f, 2.9f, 0}},
                            isPale ? kWhite : site.color);
             isPale = !isPale;

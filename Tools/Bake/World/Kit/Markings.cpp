@@ -74,7 +74,7 @@ std::vector<Kind> Markings() {
     return {{"line", Line, 0xF3EFE2, 0, {0.2f, 0, 2.5f}},
             {"patch", Patch, 0x555B70, 0, {3, 0, 3}},
             {"manhole", Manhole, 0x474C62, 0x7C8298},
-{"litter", Litter, 0xE8A33C, 0xE9E2D6, {10, 40, 10}},
+            {"litter", Litter, 0xE8A33C, 0xE9E2D6, {10, 40, 10}},
             {"slabs", Slabs, 0xCFC7B8, 0xE3DACB, {10, 1.5f, 10}},
             {"crack", Crack, 0x474C62},
             {"track", Track, 0x5B4638, 0x4A5268, {0, 0, 30}}};

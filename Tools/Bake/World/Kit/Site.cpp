@@ -74,8 +74,8 @@ void Site::Panel(Vec3 center, Vec2 extent, Color paint) {
 void Site::Panel(Vec3 center, Vec2 extent, Color bottom, Color top, Paint paint) {
     const Vec3 across = kRight * (extent.x / 2), up = kUp * (extent.y / 2);
     const std::size_t first = mesh.Triangles().size();
-    mesh.Colored(bottom, paint).Quad(center - across - up, center + across - up, center + across + up,
-                                     center - across + up);
+    mesh.Colored(bottom, paint)
+        .Quad(center - across - up, center + across - up, center + across + up, center - across + up);
     const float middle = mesh.Transformed(center).y;
     for (std::size_t i = first; i < mesh.Triangles().size(); ++i)
         for (Vertex& corner : mesh.Triangles()[i].corners)
@@ -129,8 +129,8 @@ void Site::Solid(Vec3 foot, Vec3 extent) {
 
 void Site::Obstacle(Vec3 foot, Vec3 extent) {
     if (m_isNear)
-        m_scenery.collision.Loft({{Placed(Rectangle(foot, OnPlan(extent)))},
-                                  {Placed(Rectangle(foot + kUp * extent.y, OnPlan(extent)))}});
+        m_scenery.collision.Loft(
+            {{Placed(Rectangle(foot, OnPlan(extent)))}, {Placed(Rectangle(foot + kUp * extent.y, OnPlan(extent)))}});
 }
 
 void Site::Shadowed(const std::function<void()>& build) {

@@ -114,7 +114,8 @@ void TelegraphPole(Site& site) {
     site.Obstacle({}, {0.24f, site.size.y, 0.24f});
     site.Slab(kUp * (top - 0.15f), {2.2f, 0.15f, 0.15f}, site.color);
     for (const float x : {-0.95f, 0.95f}) {
-        const std::array<Vec3, 4> wire{{{x, top, 0}, {x, top - 0.6f, span / 3}, {x, top - 0.6f, span * 2 / 3}, {x, top, span}}};
+        const std::array<Vec3, 4> wire{
+            {{x, top, 0}, {x, top - 0.6f, span / 3}, {x, top - 0.6f, span * 2 / 3}, {x, top, span}}};
         for (std::size_t i = 1; i < wire.size() && span > 0; ++i)
             site.Beam(wire[i - 1], wire[i], 0.04f, kIron);
     }

@@ -26,7 +26,8 @@ void FlatRoofed(Site& site, Color roof, Color rim) {
 void Ledge(Site& site, Vec3 top, float width, float depth, Color paint) {
     const Vec3 left = top - kRight * (width / 2), right = top + kRight * (width / 2);
     const Vec3 out = kForward * depth, down = kUp * -depth;
-    site.mesh.Colored(paint).Loft({{{left, left + out, left + down}}, {{right, right + out, right + down}}}, depth > 0.3f, depth > 0.3f);
+    site.mesh.Colored(paint).Loft({{{left, left + out, left + down}}, {{right, right + out, right + down}}},
+                                  depth > 0.3f, depth > 0.3f);
 }
 
 void Awning(Site& site, float width) {
@@ -35,7 +36,8 @@ void Awning(Site& site, float width) {
     bool isPale = false;
     for (const float x : stripes) {
         const Color cloth = isPale ? kWhite : site.accent;
-        site.mesh.Colored(cloth).Quad({x - half, 2.5f, 1.4f}, {x + half, 2.5f, 1.4f}, {x + half, 3.1f, 0}, {x - half, 3.1f, 0});
+        site.mesh.Colored(cloth).Quad({x - half, 2.5f, 1.4f}, {x + half, 2.5f, 1.4f}, {x + half, 3.1f, 0},
+                                      {x - half, 3.1f, 0});
         site.Panel({x, 2.37f, 1.4f}, {2 * half, 0.26f}, cloth);
         isPale = !isPale;
     }

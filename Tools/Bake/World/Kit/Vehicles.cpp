@@ -31,9 +31,15 @@ void Cabin(Site& site, Vec3 foot, Vec2 base, Vec2 top, float height, Color roof)
 
 /// With a text it carries a roof sign.
 void Car(Site& site) {
-    site.mesh.Colored(site.color).Extrude(
-        {{-2.1f, 0.28f}, {2.1f, 0.28f}, {2.1f, 0.76f}, {1.85f, 0.88f}, {0.9f, 0.96f}, {-1.95f, 0.96f}, {-2.1f, 0.8f}},
-        1.8f);
+    site.mesh.Colored(site.color)
+        .Extrude({{-2.1f, 0.28f},
+                  {2.1f, 0.28f},
+                  {2.1f, 0.76f},
+                  {1.85f, 0.88f},
+                  {0.9f, 0.96f},
+                  {-1.95f, 0.96f},
+                  {-2.1f, 0.8f}},
+                 1.8f);
     Cabin(site, {0, 0.96f, -0.25f}, {1.68f, 2.5f}, {1.4f, 1.5f}, 0.52f, site.color);
     Trim(site, {1.8f, 0, 4.2f}, 0.64f);
     Axle(site, 1.3f, 0.82f, 0.38f);
@@ -65,10 +71,11 @@ void Truck(Site& site) {
 void Bus(Site& site) {
     const Vec3 body(2.5f, 3, 9.5f);
     site.Block({0, 0.35f, 0}, {body.x, 1.1f, body.z}, site.color);
-    site.mesh.Colored(site.accent).Loft({{Rectangle(kUp * 1.45f, OnPlan(body))},
-                                         {Rectangle(kUp * 2.75f, OnPlan(body))},
-                                         {Rectangle(kUp * body.y, OnPlan(body) - 0.5f)}},
-                                        false);
+    site.mesh.Colored(site.accent)
+        .Loft({{Rectangle(kUp * 1.45f, OnPlan(body))},
+               {Rectangle(kUp * 2.75f, OnPlan(body))},
+               {Rectangle(kUp * body.y, OnPlan(body) - 0.5f)}},
+              false);
     site.OnWalls(body, "fblr", [&](float width) {
         for (const float x : Bays(width - 0.2f, 1.25f))
             site.Pane({x, 2.05f, 0.03f}, {1.08f, 0.95f});
@@ -99,8 +106,13 @@ void Hull(Site& site, Color stripe, Color deck) {
     const auto section = [&](float share) {
         const float x = size.x / 2 * Lerp(0.85f, 1.0f, share), y = size.y * share, z = size.z / 2;
         const float bow = z * Lerp(0.88f, 1.0f, share);
-        return Ring{{{0, y, bow}, {x, y, z * 0.62f}, {x, y, -z * 0.9f}, {x * 0.6f, y, -z}, {-x * 0.6f, y, -z},
-                     {-x, y, -z * 0.9f}, {-x, y, z * 0.62f}}};
+        return Ring{{{0, y, bow},
+                     {x, y, z * 0.62f},
+                     {x, y, -z * 0.9f},
+                     {x * 0.6f, y, -z},
+                     {-x * 0.6f, y, -z},
+                     {-x, y, -z * 0.9f},
+                     {-x, y, z * 0.62f}}};
     };
     site.Colliding([&] {
         site.mesh.Colored(stripe).Loft({section(0), section(0.25f)}, false, false);

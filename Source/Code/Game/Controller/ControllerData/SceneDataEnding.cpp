@@ -1,6 +1,6 @@
 #include "Source/Code/Game/Controller/ControllerData/SceneData.h"
 
-#include "Engine/Platform/Device.h"
+#include "Engine/Platform/Analytics.h"
 #include "Source/Code/Frame/Event/EventCenter.h"
 #include "Source/Code/Frame/Time/Tick.h"
 #include "Source/Code/Game/Controller/ControllerData/BaseData.h"

@@ -1,15 +1,15 @@
-#include "Engine/Platform/Surface.h"
+#include "Engine/Platform/GlWindow.h"
 
 #include "Engine/Render/Gl.h"
 #include "Engine/Scene/Log.h"
 
 #include <cstdlib>
 
-namespace Engine::Surface {
+namespace Engine::GlWindow {
 namespace {
 
-SDL_Window* window = nullptr;
-SDL_GLContext context = nullptr;
+SDL_Window* g_window = nullptr;
+SDL_GLContext g_context = nullptr;
 
 bool ShowsNothing(std::string_view driver) {
     return driver == "offscreen" || driver == "dummy" || driver == "evdev";
@@ -47,10 +47,10 @@ SDL_Window* Open(const char* title, int width, int height, Uint32 flags) {
     // The world has a target of its own, and the interface needs no depth.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                              flags | SDL_WINDOW_OPENGL);
-    context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context) {
+    g_window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                flags | SDL_WINDOW_OPENGL);
+    g_context = g_window ? SDL_GL_CreateContext(g_window) : nullptr;
+    if (!g_context) {
         Log::Error("There is no OpenGL ES 3 driver to draw with (", SDL_GetError(), ").");
         Close();
         return nullptr;
@@ -58,18 +58,18 @@ SDL_Window* Open(const char* title, int width, int height, Uint32 flags) {
     Gl::SetReady(true);
     // Assets are destroyed after the driver has shut itself down, and must not call it then.
     std::atexit(StopDrawing);
-    return window;
+    return g_window;
 }
 
 void Close() {
     StopDrawing();
-    if (context)
-        SDL_GL_DeleteContext(context);
-    if (window)
-        SDL_DestroyWindow(window);
-    context = nullptr;
-    window = nullptr;
+    if (g_context)
+        SDL_GL_DeleteContext(g_context);
+    if (g_window)
+        SDL_DestroyWindow(g_window);
+    g_context = nullptr;
+    g_window = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-} // namespace Engine::Surface
+} // namespace Engine::GlWindow

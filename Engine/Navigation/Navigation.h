@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Engine::Navigation {
+
+/// For the frame loop: lets templates name this folder's components.
+void Register();
+
+} // namespace Engine::Navigation
