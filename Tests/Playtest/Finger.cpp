@@ -43,6 +43,11 @@ void Finger::MoveTo(Vec2 point) {
     Report(Touch::Phase::Move);
 }
 
+void Finger::MoveBy(Vec2 pixels) {
+    m_position += pixels;
+    Report(Touch::Phase::Move);
+}
+
 void Finger::SlideTowards(Vec2 point) {
     const float reach = kTopSpeed * float(Screen::Width()) * Time::RealDelta();
     const float distance = glm::distance(m_position, point);

@@ -23,9 +23,11 @@ public:
     bool IsDown() const { return m_isDown; }
     Engine::Vec2 Position() const { return m_position; }
 
-    /// These five report a touch, which the next frame acts on. Lifting a finger that is up does nothing.
+    /// These six report a touch, which the next frame acts on. Lifting a finger that is up does nothing.
     void Press(Engine::Vec2 point);
     void MoveTo(Engine::Vec2 point);
+    /// Unlike MoveTo it may leave the screen, as a mouse does that is dragged out of the window.
+    void MoveBy(Engine::Vec2 pixels);
     /// Goes as far towards the point as it can in one frame.
     void SlideTowards(Engine::Vec2 point);
     void Release() { Lift(Engine::Touch::Phase::Up); }

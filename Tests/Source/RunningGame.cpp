@@ -55,7 +55,7 @@ void Press(Vec2 pixel) {
 }
 
 void MoveFinger(Vec2 byPixels) {
-    g_finger.value().MoveTo(g_finger->Position() + byPixels);
+    g_finger.value().MoveBy(byPixels);
     RunFrames();
 }
 
