@@ -20,9 +20,10 @@ Picture Picture::Decode(std::string_view bytes, int fitWidth, int fitHeight) {
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(SDL_RWFromConstMem(bytes.data(), int(bytes.size())),
                                                                     SDL_RWclose);
     Surface decoded(nullptr, SDL_FreeSurface);
-    if (source && IMG_isPNG(source.get()))
+    // A file that was cut short is told by its end: the PNG reader would print a complaint of its own, and the SVG
+    // reader would draw as much as it was given.
+    if (source && IMG_isPNG(source.get()) && bytes.rfind("IEND") != std::string_view::npos)
         decoded.reset(IMG_LoadPNG_RW(source.get()));
-    // The SVG reader draws as much as it was given, so a file that was cut short has to be told by its end.
     else if (source && IMG_isSVG(source.get()) && bytes.rfind("</svg>") != std::string_view::npos)
         decoded.reset(IMG_LoadSizedSVG_RW(source.get(), fitWidth, fitHeight));
 

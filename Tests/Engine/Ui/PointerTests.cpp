@@ -111,6 +111,17 @@ TEST_F(UiPointers, AClickNeedsAReleaseOnAnInteractableButton) {
     EXPECT_EQ(TakeHeard(), "enter button:down select exit");
 }
 
+TEST_F(UiPointers, AButtonSwitchedOffUnderTheFingerDoesNotStayPressed) {
+    const Ref<Button> button = Find("button")->Get<Button>();
+    Down(kButton);
+    EXPECT_EQ(button->Depression(), 1);
+    button->SetEnabled(false);
+    Up(kButton);
+    button->SetEnabled(true);
+    RunFor(1);
+    EXPECT_EQ(button->Depression(), 0);
+}
+
 TEST_F(UiPointers, DragAndReleaseReachWhatWasPressed) {
     const std::function<void(bool)> hindrances[] = {
         [&](bool on) { Find("pad")->Get<Image>()->takesHits = !on; },
