@@ -43,7 +43,7 @@ TEST(Results, AWinIsCountedAndPaidOnceHoweverOftenTheButtonsAreHit) {
     EXPECT_TRUE(IsShown(*Panel().VICTORY) && !IsShown(*Panel().FAIL));
     EXPECT_EQ(SaveStore::LoadInt(EDATA::killEnemiesCount, 0), 100 + kills);
     EXPECT_EQ(SaveStore::LoadInt(EDATA::headshotsEnemiesCount, 0), 2);
-    EXPECT_EQ(SaveStore::LoadInt(EDATA::RankJiFen, 0), kills);
+    EXPECT_EQ(SaveStore::LoadInt(EDATA::RankJiFen, 0), std::min(kills, 15));
 
     for (const Ref<Node>& button : {Panel().nextBtnGo, Panel().nextBtnGo, Panel().homeBtn})
         Tap(*button);
