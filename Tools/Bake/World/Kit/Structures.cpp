@@ -21,7 +21,8 @@ void Platform(Site& site) {
                       site.color);
         }
         for (const float x : Bays(size.x, 2.2f))
-            site.Beam(underside + Vec3(x, 0, -size.z / 2), underside + Vec3(x, 0, size.z / 2), 0.22f, Lighter(site.color));
+            site.Beam(underside + Vec3(x, 0, -size.z / 2), underside + Vec3(x, 0, size.z / 2), 0.22f,
+                      Lighter(site.color));
     }
     site.OnWalls(size, site.walls, [&](float width) {
         site.Beam({-width / 2, size.y + 0.45f, -0.1f}, {width / 2, size.y + 0.45f, -0.1f}, 0.08f, Lighter(site.color));
