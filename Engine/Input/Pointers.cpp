@@ -111,7 +111,9 @@ void Report(Finger& finger, HitTest hitTest) {
     if (finger.isGesture) {
         Raise(Gestures::Kind::TouchHeld, finger);
     } else if (event.delta != Vec2(0)) {
-        Hover(finger, NearestWith<PointerHandler>(hitTest(event.position)));
+        // A drag belongs to its target until it ends, which spares aiming a search of the interface on every frame.
+        if (!finger.isDragging)
+            Hover(finger, NearestWith<PointerHandler>(hitTest(event.position)));
         Drag(finger);
     }
     event.delta = {};
