@@ -10,3 +10,8 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+/// GCC 12's leak check guesses the bounds of a driver's thread-local storage, and crashes when it guesses wrong.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
