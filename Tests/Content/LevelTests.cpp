@@ -133,6 +133,10 @@ void CheckLevel(const LevelJsonData& row, bool isRoguelike) {
     Scouts scouts;
     for (std::size_t i = 0; i < stands.size(); ++i) {
         ExpectOnGround(stands[i]->Host().Position());
+        if (i > 0) {
+            EXPECT_FALSE(IsClear(stands[i]->Host().ToWorld({0, 0.5f, 0}), stands[i]->Host().ToWorld({0, 0.5f, 1})))
+                << "stand point " << i << " has no cover";
+        }
         if (i > 1)
             scouts.Send(stands[i - 1]->Host().Position(), stands[i], kHeroReach);
     }
