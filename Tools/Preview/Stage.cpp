@@ -5,6 +5,7 @@
 #include "Engine/Render/BlobShadow.h"
 #include "Engine/Render/CameraRig.h"
 #include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/ParticleEmitter.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Scene/Strings.h"
 
@@ -59,6 +60,10 @@ Ref<Node> BuildStage(const Options& options) {
             rowPlace += options.spacing;
         }
         node->SetActive(true);
+        // The dust that an enemy arrives in would hide it, unless effects are what is being looked at.
+        if (options.seconds == 0 && !node->GetAllBelow<Animator>().empty())
+            for (const Ref<ParticleEmitter>& emitter : node->GetAllBelow<ParticleEmitter>())
+                emitter->SetEnabled(false);
     }
     if (!options.held.empty())
         for (const Ref<Animator>& figure : stage->GetAllBelow<Animator>())

@@ -18,7 +18,7 @@ class UIEventPointerT;
 ///
 ///     UIEventListener::GetPointer(closeBtn->Host())->onClick = {this, &Panel::OnClick};
 ///
-/// Each helper finds or adds the forwarding component, replaces its parameter and keeps its handlers. For a missing
+/// Each function finds or adds the forwarding component, replaces its parameter and keeps its handlers. For a missing
 /// object it gives null.
 namespace UIEventListener {
 
