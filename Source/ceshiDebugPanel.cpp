@@ -21,7 +21,7 @@ constexpr float kNormalStep = 0.02f;
 void LevelButton(std::string_view label, int change) {
     if (!DebugGui::Button(label))
         return;
-    const int level = std::max(SaturatingAdd(SaveStore::LoadInt(EDATA::Level, 1), change), 1);
+    const int level = std::max(SaturatingAdd(GameData::instance().SavedLevel(), change), 1);
     SaveStore::SaveInt(EDATA::Level, level);
     SceneController::instance().LoadScene(level, false);
 }

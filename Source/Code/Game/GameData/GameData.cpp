@@ -4,6 +4,8 @@
 #include "Source/Code/Game/GameData/Inventory.h"
 #include "Source/Code/Game/GameData/ReservedEnum.h" // Nothing else has it compiled.
 
+#include <algorithm>
+
 namespace {
 
 /// Empty for an unknown currency.
@@ -37,6 +39,10 @@ void GameData::qiangDataInit() {
         Log::Error("renWu_Use_Id_Level=", heroes.EquippedText());
         Log::Error("renWuQiangData=", heroes.OwnershipText());
     }
+}
+
+int GameData::SavedLevel() const {
+    return std::max(SaveStore::LoadInt(EDATA::Level, 1), 1);
 }
 
 int GameData::GetHuoBi(const std::string& type) const {

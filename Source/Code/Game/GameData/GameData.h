@@ -28,6 +28,10 @@ public:
     /// Once the tables have loaded: gives a new player the first gun of each type and the first hero.
     void qiangDataInit();
 
+    /// The saved number of the next normal level. One below 1 names no level and reads as 1, as a value of the wrong
+    /// type reads as the default.
+    int SavedLevel() const;
+
     /// The balance of a currency; 0 for an unknown one.
     int GetHuoBi(const std::string& type) const;
     /// `value` is the new total.

@@ -1,9 +1,8 @@
 #include "Source/Code/Game/Ui/KaiShiPanel.h"
 
-#include "Engine/Save/SaveStore.h"
 #include "Engine/Scene/Fields.h"
 #include "Source/Code/Game/Controller/SceneController.h"
-#include "Source/Code/Game/GameData/EDATA.h"
+#include "Source/Code/Game/GameData/GameData.h"
 #include "Source/Code/Game/Ui/KaiShiLevelRoot.h"
 #include "Source/Code/Game/Ui/MainUi.h"
 #include "Source/Code/Utils/Saturating.h"
@@ -15,7 +14,7 @@ void KaiShiPanel::Init(Ref<MainUi> _mainUi) {
 }
 
 void KaiShiPanel::ShowKaiShi() {
-    const int current = SaveStore::LoadInt(EDATA::Level, 1);
+    const int current = GameData::instance().SavedLevel();
     int ahead = ScrollViewContent->ChildCount();
     for (const Ref<Node>& tile : ScrollViewContent->Children()) {
         --ahead;
@@ -35,7 +34,7 @@ void KaiShiPanel::OnKaishiClickBtn(Ref<Node> go, const PointerEvent&, const std:
 }
 
 void KaiShiPanel::PlayBtnFun() {
-    SceneController::instance().LoadScene(SaveStore::LoadInt(EDATA::Level, 1), false);
+    SceneController::instance().LoadScene(GameData::instance().SavedLevel(), false);
 }
 
 void KaiShiPanel::ListFields(FieldList& fields) {

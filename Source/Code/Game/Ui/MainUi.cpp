@@ -1,9 +1,7 @@
 #include "Source/Code/Game/Ui/MainUi.h"
 
-#include "Engine/Save/SaveStore.h"
 #include "Source/Code/Frame/Event/EventCenter.h"
 #include "Source/Code/Frame/Time/Tick.h"
-#include "Source/Code/Game/GameData/EDATA.h"
 #include "Source/Code/Game/GameData/GameData.h"
 #include "Source/Code/Game/Ui/Panels.h"
 
@@ -86,7 +84,7 @@ void MainUi::GoHome() {
 
 void MainUi::OnMenuClickBtn(Ref<Node> go, const PointerEvent&, const std::any&) {
     const auto passes = [this](const Gate& gate) {
-        const bool isOpen = SaveStore::LoadInt(EDATA::Level, 1) >= gate.level;
+        const bool isOpen = GameData::instance().SavedLevel() >= gate.level;
         if (!isOpen)
             ShowTips(gate.refusal);
         return isOpen;

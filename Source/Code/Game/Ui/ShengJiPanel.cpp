@@ -44,7 +44,7 @@ int Coins() {
 
 /// The gun of the level that is played next; null without a row or for an unknown type.
 const GunKind* NextGunKind() {
-    const int row = SceneController::instance().GetXunHuanId(SavedLevel(EDATA::Level));
+    const int row = SceneController::instance().GetXunHuanId(GameData::instance().SavedLevel());
     if (const auto* level = JsonManager::instance().GetJson<LevelJsonData>(row))
         for (const GunKind& kind : kGunKinds)
             if (kind.type == level->qiangType)
@@ -137,7 +137,7 @@ void ShengJiPanel::BuyLevel(std::string_view levelKey, const Text& priceText) {
 }
 
 void ShengJiPanel::ShuaXinQiangShuJu() {
-    SceneController::instance().GetLevelId(SavedLevel(EDATA::Level));
+    SceneController::instance().GetLevelId(GameData::instance().SavedLevel());
     const GunKind* kind = NextGunKind();
     if (!kind)
         return;

@@ -29,8 +29,8 @@ bool IsDead(const Ref<BaseData>& actor) {
     return actor->isDie;
 }
 
-void CountUp(std::string_view levelKey) {
-    SaveStore::SaveInt(levelKey, SaturatingAdd(SaveStore::LoadInt(levelKey, 1), 1));
+void SaveNext(std::string_view levelKey, int current) {
+    SaveStore::SaveInt(levelKey, SaturatingAdd(current, 1));
 }
 
 Node& Rig() {
@@ -53,11 +53,11 @@ bool SceneData::CheckTongguan() {
 void SceneData::Win() {
     isTongguan = true;
     if (IsRoguelike()) {
-        CountUp(EDATA::RoguelikeLevel);
+        SaveNext(EDATA::RoguelikeLevel, SaveStore::LoadInt(EDATA::RoguelikeLevel, 1));
         SaveStore::SaveInt(EDATA::RoguelikeLevel_layer, 1);
     } else {
         Analytics::LevelFinished(GameData::instance().levelId);
-        CountUp(EDATA::Level);
+        SaveNext(EDATA::Level, GameData::instance().SavedLevel());
     }
     Tick::AddCallback({this, [] { EventCenter::Broadcast(EGameEvent::Scene_Clearance); }}, kVictoryDelay);
 }

@@ -11,6 +11,8 @@
 #include "Source/Code/Game/Ui/Panels.h"
 #include "Tests/Source/RunningGame.h"
 
+#include <limits>
+
 using namespace Testing;
 
 namespace {
@@ -67,6 +69,23 @@ TEST(MainUi, TheStripCountsDownToTheSavedLevelAndLoopsPastTheTable) {
     }
     EXPECT_EQ(Tile(3).icon->ShownSprite(), Tile(3).bossSp);
     EXPECT_EQ(Tile(0).icon->ShownSprite(), Tile(0).juJiQiangSp) << "Level 53 is row 3, a sniper level.";
+}
+
+TEST(MainUi, ASavedLevelBelowOneIsLevelOne) {
+    OpenGame();
+    for (const int saved : {0, -5, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(saved);
+        SaveStore::SaveInt(EDATA::Level, saved);
+        Hub().GoHome();
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(Tile(i).text->text, ToText(5 - i));
+
+        Tap(*Hub().kaishiInfo->playBtn);
+        ASSERT_TRUE(RunUntil([] { return IsShown(*Hub().gameInfo.rootGo); }));
+        EXPECT_EQ(Hub().gameInfo.levelText->text, "Level 1");
+    }
+    KillEnemies();
+    EXPECT_TRUE(RunUntil([] { return SaveStore::LoadInt(EDATA::Level, 0) == 2; })) << "A win counts on from level 1.";
 }
 
 TEST(MainUi, PlayLeadsThroughTheLoadingScreenIntoTheSavedLevel) {
