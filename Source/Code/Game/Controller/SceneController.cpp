@@ -96,6 +96,12 @@ void SceneController::LoadScene(int id, bool isLongLevel) {
         Hub().GoHome();
         return;
     }
+    if (!game.EquippedHero()) {
+        Log::Error("Level ", id, " cannot be played: the equipped hero \"",
+                   SaveStore::LoadText(EDATA::renWu_Use_Id_Level), "\" has no row in RenWuJsonData");
+        Hub().GoHome();
+        return;
+    }
 
     Analytics::LevelStarted(ToText(id));
     IdentifyPlayer();
@@ -132,9 +138,16 @@ void SceneController::LoadForLevel(const std::string& path, const ResHelper::OnR
     ResLoad::instance().LoadAssetBundle(path, {this, onArrival}, std::move(parameter));
 }
 
+void SceneController::GiveUpLoad(const std::string& path) const {
+    Log::Error("Level ", GameData::instance().levelId, " cannot be played: \"", path, "\" did not load");
+    Hub().GoHome();
+}
+
 void SceneController::OnLoadSceneMapOK(const std::string& path, Ref<Object> obj, const std::any& paramter) {
-    if (!obj)
+    if (!obj) {
+        GiveUpLoad(path);
         return;
+    }
     sceneMapPath = path;
     sceneMapGo = obj.As<Node>();
     GameUtils::SetParent(sceneMapGo, GameInstance::instance().ScenesRoot());
@@ -145,10 +158,12 @@ void SceneController::LoadSceneData(const LevelJsonData& levelData) {
     LoadForLevel(levelData.sceneDataPath, {this, &SceneController::OnLoadSceneOK}, levelData);
 }
 
-void SceneController::OnLoadSceneOK(const std::string&, Ref<Object> obj, const std::any& paramter) {
+void SceneController::OnLoadSceneOK(const std::string& path, Ref<Object> obj, const std::any& paramter) {
     Clear();
-    if (!obj)
+    if (!obj) {
+        GiveUpLoad(path);
         return;
+    }
     sceneGO = obj.As<Node>();
     sceneGO->SetParent(GameInstance::instance().ScenesRoot());
     sceneGO->SetActive(true);

@@ -51,6 +51,8 @@ private:
     void InputOnDrag(int) {}
     void ResetCamera() const;
     void IdentifyPlayer();
+    /// A level whose map or scene did not load: back to the start screen, from which Play tries again.
+    void GiveUpLoad(const std::string& path) const;
 
     void LoadSceneData(const LevelJsonData& levelData);
     void OnLoadSceneMapOK(const std::string& path, Ref<Object> obj, const std::any& paramter);

@@ -5,10 +5,12 @@
 #include "Source/Code/Game/Controller/ControllerData/ZhaYaoTongData.h"
 #include "Source/Code/Game/Controller/ControllerData/zidanData.h"
 #include "Source/Code/Game/Controller/SceneController.h"
+#include "Source/Code/Game/GameData/EDATA.h"
 #include "Source/Code/Game/GameData/GameData.h"
 #include "Source/Code/Game/Manager/CameraManager.h"
 #include "Source/Code/Game/Manager/InputManager.h"
 #include "Source/Code/Game/Ui/KaiShiPanel.h"
+#include "Source/Code/Game/Ui/Panels.h"
 #include "Tests/Source/Arena.h"
 
 using namespace Testing;
@@ -68,6 +70,44 @@ TEST(SceneController, ALevelWithoutARowLogsOneLineAndReturnsToTheStartScreen) {
         EXPECT_FALSE(SceneData::Current());
         EXPECT_TRUE(IsShown(*Hub().kaishiInfo));
     }
+}
+
+TEST(SceneController, ALevelThatCannotBeBuiltReturnsToTheStartScreenAndPlayTriesAgain) {
+    AddArena({});
+    OpenGame();
+    const auto play = [] { Tap(*Hub().kaishiInfo->playBtn); };
+    const auto expectRefusal = [&](std::string_view named) {
+        const LogCapture log;
+        play();
+        RunFrames(5);
+        EXPECT_EQ(log.Count(named), 1) << "One line names what is missing.";
+        EXPECT_FALSE(SceneData::Current());
+        EXPECT_TRUE(IsShown(*Hub().kaishiInfo));
+        EXPECT_FALSE(IsShown(*Hub().loadingPanle));
+        EXPECT_EQ(SaveStore::LoadInt(EDATA::Level, 0), 0);
+    };
+    const auto expectPlayed = [&] {
+        play();
+        ASSERT_TRUE(RunUntil([] { return IsShown(*Hub().gameInfo.rootGo); }));
+        Hub().GoHome();
+    };
+
+    // What has loaded once stays in the store, so each part is broken before its first load.
+    const auto breakPart = [](std::string_view part) { AddResource(Concat(part, ".json"), "{"); };
+    breakPart("Arena/level");
+    breakPart("Arena/floor");
+    expectRefusal("cannot be played: \"Arena/floor\" did not load");
+    AddArena({});
+    breakPart("Arena/level");
+    expectRefusal("cannot be played: \"Arena/level\" did not load");
+    AddArena({});
+    expectPlayed();
+
+    const std::string hero = SaveStore::LoadText(EDATA::renWu_Use_Id_Level);
+    SaveStore::SaveText(EDATA::renWu_Use_Id_Level, "8_1");
+    expectRefusal("the equipped hero \"8_1\" has no row");
+    SaveStore::SaveText(EDATA::renWu_Use_Id_Level, hero);
+    expectPlayed();
 }
 
 TEST(SceneController, TeardownStopsTheFinishCameraAndTheRecoil) {
