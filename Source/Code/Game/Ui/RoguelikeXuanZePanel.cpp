@@ -10,6 +10,13 @@ namespace {
 /// Time to see the new star.
 constexpr float kCloseDelay = 0.5f;
 
+/// A blow may end the level while the choice is open. Then nothing is left to strengthen, and a tip or a further
+/// choice would lie over the results.
+bool IsOver() {
+    const Ref<SceneData> scene = SceneData::Current();
+    return !scene || scene->IsDecided();
+}
+
 } // namespace
 
 void RoguelikeXuanZePanel::Init(Ref<MainUi> _mainUi) {
@@ -30,6 +37,10 @@ void RoguelikeXuanZePanel::ShowRoguelkieXuanZe(const std::string& id1, const std
 void RoguelikeXuanZePanel::OnRoguelikeXuanZeClickBtn(Ref<Node>, const PointerEvent&, const std::any& parameter) {
     const auto card = std::any_cast<Ref<RoguelikeXuanZeInfoPanel>>(parameter);
     const Ref<SceneData> scene = SceneData::Current();
+    if (IsOver()) {
+        Close();
+        return;
+    }
     ++scene->roguelikeDic[card->id];
     scene->SetRoguelikeShuXing(card->id);
     tipsStr = card->desText->text;
@@ -41,6 +52,8 @@ void RoguelikeXuanZePanel::OnRoguelikeXuanZeClickBtn(Ref<Node>, const PointerEve
 void RoguelikeXuanZePanel::Close() {
     Time::SetScale(1);
     rootGo->SetActive(false);
+    if (IsOver())
+        return;
     mainUi->ShowTips(tipsStr);
     mainUi->SetEnergy();
 }

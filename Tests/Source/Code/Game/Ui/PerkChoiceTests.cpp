@@ -90,6 +90,21 @@ TEST_F(PerkChoice, ADeathDuringTheChoiceDoesNotFreezeTheResults) {
     EXPECT_EQ(Hub().jiesuanInfo->jinbiAddText->text, "+15") << "Half of a normal level's pay.";
 }
 
+TEST_F(PerkChoice, APickAfterTheLevelIsDecidedOnlyClosesTheChoice) {
+    KillEnemies(10);
+    ASSERT_TRUE(Opens());
+    const std::size_t overlays = Hub().RootGo->ChildCount();
+    Hero().SetHp(Hero().hp, 0);
+    Tap(*Panel().info1);
+    EXPECT_FALSE(IsShown(Panel()));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(SceneData::Current()->roguelikeDic.empty()) << "No perk was taken.";
+
+    ASSERT_TRUE(RunUntil([] { return IsShown(*Hub().jiesuanInfo->FAIL); }));
+    RunFor(0.5f);
+    EXPECT_EQ(Hub().RootGo->ChildCount(), overlays) << "No tip lies over the results.";
+}
+
 TEST(WavesScreen, ShowsTheSavedProgressAndStartsTheLoopedRow) {
     SaveStore::SaveInt(EDATA::Level, 5);
     SaveStore::SaveInt(EDATA::RoguelikeLevel, 7);
