@@ -67,6 +67,32 @@ TEST(DebugPanel, PosesTheHeroAndPlaysHisClips) {
     }
 }
 
+TEST(DebugPanel, StepsTheHeroOutOfCoverAndBack) {
+    ceshi::showsDebugPanel = true;
+    OpenGame();
+    PlayLevel(1);
+    PlayerAnimation& clips = *Hero().nac;
+    const Node& model = clips.Host();
+    PlayerAnimationInfo& pose = *clips.currentPlayerAnimationInfo;
+    const float outX = pose.shootStand_offsetPos.x;
+    ASSERT_NE(outX, 0);
+
+    // The hero's own poses give no fractions, so each step is made at once.
+    TapLabel("站立-射击");
+    EXPECT_FLOAT_EQ(model.LocalPosition().x, outX);
+    TapLabel("射击-站立");
+    EXPECT_FLOAT_EQ(model.LocalPosition().x, 0);
+
+    pose.shootStand_delay__start = 0.5f;
+    pose.shootStand_time_start = 0.5f;
+    TapLabel("站立-射击");
+    const float clipSeconds = clips.nac->Current()->Duration();
+    RunFor(clipSeconds * 0.45f);
+    EXPECT_FLOAT_EQ(model.LocalPosition().x, 0) << "Still waiting.";
+    RunFor(clipSeconds * 0.6f);
+    EXPECT_FLOAT_EQ(model.LocalPosition().x, outX);
+}
+
 TEST(DebugPanel, SlowMotionDipsAndRecovers) {
     OpenGame();
     ceshi::ceshicccc->PlaySlowMotion();

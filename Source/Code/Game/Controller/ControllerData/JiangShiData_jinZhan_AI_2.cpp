@@ -110,7 +110,8 @@ void JiangShiData_jinZhan_AI_2::WaitAtCover() {
 
 void JiangShiData_jinZhan_AI_2::RaiseGun() {
     const float seconds = PlayBriskly(Cover().stand_shoot);
-    jiangShi->nac->StepOut(seconds);
+    if (Cover().StepsOut())
+        jiangShi->nac->StepOut(seconds);
     SetDelayState(JiangShiState::attack, seconds);
 }
 
@@ -154,6 +155,7 @@ void JiangShiData_jinZhan_AI_2::HoldAim() {
 
 void JiangShiData_jinZhan_AI_2::LowerGun() {
     const float seconds = PlayBriskly(Cover().shoot_stand);
-    jiangShi->nac->StepBack(seconds);
+    if (Cover().StepsBack())
+        jiangShi->nac->StepBack(seconds);
     SetDelayState(JiangShiState::attack_stand, seconds);
 }

@@ -9,10 +9,8 @@ namespace {
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kSniperYawOffset = 15;
 
-/// A pose that gives neither fraction has no step.
 void Sidestep(Node& model, float toX, float clipSeconds, float takes, float waits) {
-    if (takes > 0 || waits > 0)
-        Tweens::MoveLocalX(model, toX, clipSeconds * takes).Delayed(clipSeconds * waits);
+    Tweens::MoveLocalX(model, toX, clipSeconds * takes).Delayed(clipSeconds * waits);
 }
 
 } // namespace

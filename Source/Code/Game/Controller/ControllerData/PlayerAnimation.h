@@ -25,6 +25,10 @@ struct PlayerAnimationInfo {
     float shootStand_time_start = 0, shootStand_delay__start = 0;
     float shootStand_time_end = 0, shootStand_delay__end = 0;
 
+    /// A gunman's pose that gives neither fraction has no step.
+    bool StepsOut() const { return shootStand_time_start > 0 || shootStand_delay__start > 0; }
+    bool StepsBack() const { return shootStand_time_end > 0 || shootStand_delay__end > 0; }
+
     // Not played.
     Ref<Clip> shoot_juJiQiang;
 
@@ -65,7 +69,8 @@ public:
     void SetPlayerAnimationInfo(int id);
     const PlayerAnimationInfo& CurrentPose() const { return *currentPlayerAnimationInfo; }
 
-    /// Slide the model out of cover and back, in time with a clip that lasts `seconds`.
+    /// Slide the model out of cover and back, in time with a clip that lasts `seconds`; at once for a pose that gives
+    /// neither fraction.
     void StepOut(float seconds);
     void StepBack(float seconds);
 
