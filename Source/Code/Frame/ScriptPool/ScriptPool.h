@@ -49,9 +49,11 @@ public:
     static std::shared_ptr<T> GetIdleObject(std::type_index type, const IScriptPool::Arguments& objs) {
         PoolData& pool = PoolData::Instance();
         const std::lock_guard lock(pool.usingCacheLocker);
-        const PoolData::Pooled idle = pool.GetIdleCahceObject(type);
-        const std::shared_ptr<T> object = idle ? std::dynamic_pointer_cast<T>(idle) : CreateNewObject();
-        if (!object || !static_cast<IScriptPool&>(*object).Init(objs))
+        // An idle object of another class, parked under a shared name, is dropped.
+        std::shared_ptr<T> object = std::dynamic_pointer_cast<T>(pool.GetIdleCahceObject(type));
+        if (!object)
+            object = CreateNewObject();
+        if (!static_cast<IScriptPool&>(*object).Init(objs))
             return nullptr;
         pool.CacheUseObject(type, object);
         return object;

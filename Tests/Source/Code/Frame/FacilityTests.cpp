@@ -44,6 +44,19 @@ TEST(ScriptPool, ReusesWhatItHandedOutAndFreesWhatStaysIdle) {
     EXPECT_FALSE(inUse.expired());
 }
 
+TEST(ScriptPool, AnIdleObjectOfAnotherClassUnderTheSameNameIsNotHandedOut) {
+    struct Shared {};
+    auto timer = ScriptPool<SafeTimer>::GetIdleObject(typeid(Shared), {});
+    ScriptPool<SafeTimer>::RecoveryObject(typeid(Shared), timer.get());
+    ASSERT_TRUE(timer->IsIdle);
+
+    const std::weak_ptr parked = timer;
+    timer = nullptr;
+    EXPECT_TRUE(
+        ScriptPool<ResLoadInfo>::GetIdleObject(typeid(Shared), {std::string("path"), {}, 0, std::any(), false}));
+    EXPECT_TRUE(parked.expired()) << "The timer was taken off the idle list.";
+}
+
 TEST(ScriptPool, ALoadRecordTakesItsRequestFromTheArguments) {
     std::string heard;
     const auto callback = ResHelper::OnResNodeLoadOver::Unowned(
@@ -148,10 +161,12 @@ TEST(Comparers, OrderRecordsByIdAndCallbacksByHash) {
     struct Record {
         int id;
     };
-    EXPECT_LT(CallBackDataComparer::Default.Compare(Record{1}, Record{4}), 0);
+    EXPECT_EQ(CallBackDataComparer::Default.Compare(Record{1}, Record{4}), -3);
     const ActionComparer& comparer = ActionComparer::Default;
     EXPECT_EQ(comparer.Compare(&Tick::Clear, &Tick::Clear), 0);
-    EXPECT_EQ(comparer.Compare(&Tick::Clear, &Tick::Update), -comparer.Compare(&Tick::Update, &Tick::Clear));
+    const int order = comparer.Compare(&Tick::Clear, &Tick::Update);
+    EXPECT_NE(order, 0) << "Two callbacks are told apart.";
+    EXPECT_EQ(comparer.Compare(&Tick::Update, &Tick::Clear), -order);
 }
 
 namespace {

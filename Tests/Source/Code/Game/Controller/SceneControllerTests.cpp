@@ -135,9 +135,15 @@ TEST(SceneController, ARoundThatIsDueInTheFrameOfTheTeardownIsNotFired) {
     Arena arena({.gun = kAssaultRifle});
     Press(PixelOf(Hub().gameInfo.tuozhuaiGo->Host()));
     ASSERT_TRUE(RunUntil([] { return Hero().isShootState; }));
-    RunFor(0.1f);
+    // Every bullet that is spawned takes a number.
+    const auto nextNumber = [] { return ceshi::ceshicccc->zidanId(); };
+    const int firing = nextNumber();
+    RunFor(0.2f);
+    const int tornDown = nextNumber();
+    ASSERT_GT(tornDown, firing + 1) << "The rifle fires.";
     Scenes().Clear();
     RunFrames(1, 0.1f);
+    EXPECT_EQ(nextNumber(), tornDown + 1) << "A bullet was spawned after the teardown.";
     EXPECT_EQ(Faults::Count(), 0);
 }
 
