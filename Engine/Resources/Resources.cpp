@@ -30,6 +30,7 @@ struct Store {
     std::map<std::string, Entry> entries;
     std::map<std::string, Importer, std::less<>> importers;
     std::map<std::string, std::unique_ptr<Asset> (*)(), std::less<>> assetKinds;
+    int failedLoads = 0;
 };
 
 /// Never freed: at exit the graphics and sound that assets hold on to are gone already.
@@ -109,14 +110,17 @@ Ref<Object> LoadImported(Entry& entry, std::string_view path) {
     return entry.loaded;
 }
 
-Ref<Object> LoadOrLog(std::string_view path, Ref<Object> (*load)(Entry&, std::string_view)) {
+/// A probe may ask for a path that the store does not have. Whatever else loads as null is content that is lost.
+Ref<Object> LoadOrLog(std::string_view path, Ref<Object> (*load)(Entry&, std::string_view), bool isProbe) {
     try {
-        Entry* entry = FindEntry(path);
-        return entry ? load(*entry, path) : nullptr;
+        if (Entry* entry = FindEntry(path))
+            return load(*entry, path);
+        TheStore().failedLoads += int(!isProbe);
     } catch (const ContentError& error) {
         Log::Error("Cannot load ", path, ": ", error.what());
-        return nullptr;
+        ++TheStore().failedLoads;
     }
+    return nullptr;
 }
 
 } // namespace
@@ -144,7 +148,7 @@ Ref<Object> Require(std::string_view path) {
 }
 
 Ref<Object> TryLoad(std::string_view path) {
-    return LoadOrLog(path, LoadImported);
+    return LoadOrLog(path, LoadImported, true);
 }
 
 Ref<Object> Load(std::string_view path, bool (*fits)(Object&)) {
@@ -156,6 +160,7 @@ Ref<Object> Load(std::string_view path, bool (*fits)(Object&)) {
     } catch (const ContentError& error) {
         Log::Error("Cannot load ", error.what());
     }
+    ++TheStore().failedLoads;
     return nullptr;
 }
 
@@ -180,10 +185,14 @@ void Unload(Ref<Object> resource) {
 }
 
 Request::Request(std::string_view path, Form form)
-    : m_result(LoadOrLog(path, form == Form::Text ? LoadText : LoadImported)), m_frame(Time::Frame()) {}
+    : m_result(LoadOrLog(path, form == Form::Text ? LoadText : LoadImported, false)), m_frame(Time::Frame()) {}
 
 bool Request::IsDone() const {
     return Time::Frame() > m_frame;
+}
+
+int FailedLoads() {
+    return TheStore().failedLoads;
 }
 
 void RegisterImporter(std::string_view extension, Importer importer) {

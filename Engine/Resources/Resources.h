@@ -47,6 +47,10 @@ private:
     std::uint64_t m_frame;
 };
 
+/// How many loads have come back null: of a path that is missing, of a file that cannot be read or imported, or of
+/// another kind of resource than the one asked for. A TryLoad of a missing path is a question, and not among them.
+int FailedLoads();
+
 /// Turns a file's bytes into an asset, or throws a ContentError.
 using Importer = std::unique_ptr<Asset> (*)(const std::string& bytes);
 /// `extension` is lower case, with its dot.

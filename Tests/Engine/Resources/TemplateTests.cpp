@@ -1,3 +1,4 @@
+#include "Engine/Resources/Model.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Resources/Table.h"
 #include "Engine/Scene/Scene.h"
@@ -100,6 +101,34 @@ TEST_F(Templates, AMistakeGivesOneLineThatNamesIt) {
         EXPECT_EQ(log.Count("Test/Bad") + log.Count(message), 2);
         EXPECT_EQ(Object::LiveCount(), objects);
     }
+}
+
+TEST_F(Templates, EveryLoadThatComesBackEmptyIsCountedOnceButAQuestionIsNot) {
+    AddResource("Test/Broken.json", R"({"children": [{"base": "Test/Pair"}, {"base": "Test/Nothing"}]})");
+    AddResource("Test/Odd.xyz", "");
+    using Form = Resources::Request::Form;
+    const std::pair<const char*, bool (*)()> lost[] = {
+        {"missing", [] { return bool(Resources::Load<Node>("Test/Nothing")); }},
+        {"spawned missing", [] { return bool(Resources::Spawn("Test/Nothing")); }},
+        {"requested missing", [] { return bool(Resources::Request("Test/Nothing").Result()); }},
+        {"requested as text missing", [] { return bool(Resources::Request("Test/Nothing", Form::Text).Result()); }},
+        {"another kind", [] { return bool(Resources::Load<Model>("Test/Spark")); }},
+        {"of a kind that nothing reads", [] { return bool(Resources::Load<Model>("Test/Odd")); }},
+        {"broken deep down", [] { return bool(Resources::Load<Node>("Test/Broken")); }},
+        {"a question, of a broken one", [] { return bool(Resources::TryLoad("Test/Broken")); }},
+        {"requested broken", [] { return bool(Resources::Request("Test/Broken").Result()); }},
+    };
+    const LogCapture log;
+    for (const auto& [what, load] : lost) {
+        const int before = Resources::FailedLoads();
+        EXPECT_FALSE(load()) << what;
+        EXPECT_EQ(Resources::FailedLoads(), before + 1) << what;
+    }
+    const int before = Resources::FailedLoads();
+    EXPECT_FALSE(Resources::TryLoad("Test/Nothing"));
+    EXPECT_TRUE(Resources::Request("Test/Pair").Result());
+    EXPECT_TRUE(Resources::Spawn("Test/Pair"));
+    EXPECT_EQ(Resources::FailedLoads(), before);
 }
 
 TEST_F(Templates, NoPathLeavesTheStore) {

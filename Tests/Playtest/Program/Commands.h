@@ -30,7 +30,7 @@ private:
 };
 
 /// Each command is called with the engine started, takes its arguments, runs the game and fills in its report. The
-/// count of faults is added for it, and what it throws counts as one.
+/// counts of failed loads and of faults are added for it, and what it throws counts as a fault.
 void RunBench(Arguments& arguments, std::uint64_t seed, Report& report);
 void RunLevel(Arguments& arguments, std::uint64_t seed, Report& report);
 void RunMonkey(Arguments& arguments, std::uint64_t seed, Report& report);

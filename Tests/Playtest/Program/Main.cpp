@@ -1,3 +1,4 @@
+#include "Engine/Resources/Resources.h"
 #include "Engine/Scene/Faults.h"
 #include "Engine/Scene/Log.h"
 #include "Tests/Playtest/GameRun.h"
@@ -66,7 +67,10 @@ int main(int count, char** values) {
     } catch (const std::exception& error) {
         Faults::Report(error);
     }
+    // Content that the game asks for and cannot load fails the run, even though the game goes on without it.
+    report.Add("missing", Resources::FailedLoads());
     report.Add("faults", Faults::Count());
     std::puts(report.Line().c_str());
-    return Faults::Count() == 0 && !report.hasFailed ? EXIT_SUCCESS : EXIT_FAILURE;
+    const bool isWhole = Resources::FailedLoads() == 0 && Faults::Count() == 0;
+    return isWhole && !report.hasFailed ? EXIT_SUCCESS : EXIT_FAILURE;
 }
