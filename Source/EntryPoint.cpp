@@ -5,11 +5,13 @@
 #include "Engine/Render/DebugLines.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Save/SaveStore.h"
+#include "Engine/Scene/Log.h"
 #include "Source/StartGame.h"
 #include "Source/ceshi.h"
 
 #include <cstdlib>
 #include <random>
+#include <string>
 
 int main() {
     ceshi::showsDebugPanel = HOLDPOINT_DEBUG_PANEL;
@@ -20,8 +22,13 @@ int main() {
     if (!LoadStartScene())
         return EXIT_FAILURE;
 
+    // Before the window, so that a second copy on the same save shows none.
+    if (const std::string save = Device::SaveFile(); !SaveStore::Open(save)) {
+        Log::Error("Holdpoint is already running on ", save, ".");
+        return EXIT_FAILURE;
+    }
+
     const int status = Window::Run("Holdpoint", [] {
-        SaveStore::Open(Device::SaveFile());
         Audio::OpenDevice();
         StartGame();
     });

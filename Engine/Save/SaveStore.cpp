@@ -4,6 +4,11 @@
 #include "Engine/Scene/Log.h"
 #include "Engine/Scene/Time.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -23,6 +28,10 @@ struct State {
     std::optional<Database> database;
     float nextTry = 0;
     bool hasWarned = false;
+    /// Held on a file beside the save for as long as it is open. The kernel lets go of it however the process ends, so
+    /// a crash blocks no later start. It is a file of its own, so that it and SQLite's locks on the save leave each
+    /// other alone.
+    int lock = -1;
 };
 State g_state;
 
@@ -35,6 +44,21 @@ void Read(const std::string& file) {
     Database database(file);
     g_state.values = database.ReadAll();
     g_state.database = std::move(database);
+}
+
+/// Returns false while another process holds the lock. A lock file that cannot be made stops nothing: the store goes on
+/// unguarded, and says so once if the save cannot be written either, as in a folder that is not the player's.
+bool Lock(const std::string& file) {
+    const int lock = open(Concat(file, ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (lock < 0)
+        return true;
+    if (flock(lock, LOCK_EX | LOCK_NB) == 0) {
+        g_state.lock = lock;
+        return true;
+    }
+    const bool isHeld = errno == EWOULDBLOCK;
+    close(lock);
+    return !isHeld;
 }
 
 void MoveAside(const std::string& file, std::string_view reason) {
@@ -60,14 +84,16 @@ const T* Find(std::string_view key) {
 
 } // namespace
 
-void Open(const std::string& file) {
+bool Open(const std::string& file) {
     Close();
     if (file.empty()) {
         WarnOnce("there is no folder to write to");
-        return;
+        return true;
     }
     try {
         fs::create_directories(fs::absolute(file).parent_path());
+        if (!Lock(file))
+            return false;
         try {
             Read(file);
         } catch (const Database::Error& error) {
@@ -79,12 +105,17 @@ void Open(const std::string& file) {
     } catch (const std::runtime_error& error) {
         WarnOnce(error.what());
     }
+    return true;
 }
 
 void Close() {
     g_state.nextTry = 0;
     Commit();
+    const int lock = g_state.lock;
+    // The connection goes before the lock, so that the next holder finds the file let go of.
     g_state = {};
+    if (lock >= 0)
+        close(lock);
 }
 
 int LoadInt(std::string_view key, int fallback) {

@@ -8,8 +8,9 @@
 namespace Engine::SaveStore {
 
 /// Reads the file, creating it and its folder if need be. A file that is not a sound database is moved aside. Until
-/// this is called, and where nothing can be written, progress is kept in memory only.
-void Open(const std::string& file);
+/// this is called, and where nothing can be written, progress is kept in memory only. Returns false, having read and
+/// written nothing, while another process has the file open: each would write its own progress over the other's.
+bool Open(const std::string& file);
 /// Commits, lets go of the file and forgets all values.
 void Close();
 

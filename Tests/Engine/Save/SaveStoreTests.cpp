@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 using namespace Engine;
 using namespace Testing;
@@ -17,6 +19,44 @@ namespace {
 
 std::string File() {
     return ScratchFolder() + "/holdpoint/save.db";
+}
+
+std::string Bytes(const std::string& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+struct Holder {
+    pid_t process;
+    /// Closing it lets the holder close the store and exit.
+    int release;
+};
+
+/// Another process that opens the save, commits the coins and keeps the file open.
+Holder HoldInAnotherProcess(int coins) {
+    int committed[2];
+    int release[2];
+    EXPECT_EQ(pipe(committed), 0);
+    EXPECT_EQ(pipe(release), 0);
+    const pid_t process = fork();
+    if (process == 0) {
+        close(committed[0]);
+        close(release[1]);
+        const bool isOpen = SaveStore::Open(File());
+        SaveStore::SaveInt("coins", coins);
+        RunFrames();
+        close(committed[1]);
+        char nothing = 0;
+        const bool isReleased = read(release[0], &nothing, 1) == 0;
+        SaveStore::Close();
+        std::_Exit(isOpen && isReleased ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    close(committed[1]);
+    close(release[0]);
+    char nothing = 0;
+    EXPECT_EQ(read(committed[0], &nothing, 1), 0);
+    close(committed[0]);
+    return {process, release[1]};
 }
 
 } // namespace
@@ -68,6 +108,16 @@ TEST(SaveStore, PlaysOnFromMemoryWhereNothingCanBeWritten) {
     RunFor(1);
     EXPECT_EQ(SaveStore::LoadInt("level", 1), 3);
     EXPECT_EQ(log.errors.size(), 1u);
+}
+
+TEST(SaveStore, SavesOnWhereNoLockCanBeTaken) {
+    std::filesystem::create_directories(File() + ".lock");
+    const LogCapture log;
+    EXPECT_TRUE(SaveStore::Open(File()));
+    SaveStore::SaveInt("level", 3);
+    SaveStore::Open(File());
+    EXPECT_EQ(SaveStore::LoadInt("level", 1), 3);
+    EXPECT_TRUE(log.errors.empty());
 }
 
 TEST(SaveStore, AFullDiskKeepsTheLastGoodSaveAndCatchesUpLater) {
@@ -129,5 +179,40 @@ TEST(SaveStore, AKilledProcessLeavesAllOrNoneOfAFramesWrites) {
         EXPECT_EQ(SaveStore::LoadInt("coins", 0), -10 * SaveStore::LoadInt("guns", 0));
         SaveStore::Close();
     }
+    EXPECT_TRUE(log.errors.empty());
+}
+
+TEST(SaveStore, ASecondProcessIsRefusedAndWritesNothing) {
+    const Holder holder = HoldInAnotherProcess(40);
+    const std::string held = Bytes(File());
+    EXPECT_FALSE(SaveStore::Open(File()));
+    SaveStore::SaveInt("coins", 7);
+    SaveStore::SaveInt("level", 2);
+    RunFrames();
+    SaveStore::Close();
+    EXPECT_TRUE(Bytes(File()) == held);
+
+    close(holder.release);
+    int status = 0;
+    waitpid(holder.process, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
+    EXPECT_TRUE(SaveStore::Open(File()));
+    EXPECT_EQ(SaveStore::LoadInt("coins", 0), 40);
+    EXPECT_EQ(SaveStore::LoadInt("level", 1), 1);
+}
+
+TEST(SaveStore, AHolderKilledOutrightBlocksNoLaterOpen) {
+    const Holder holder = HoldInAnotherProcess(40);
+    EXPECT_FALSE(SaveStore::Open(File()));
+    kill(holder.process, SIGKILL);
+    waitpid(holder.process, nullptr, 0);
+    close(holder.release);
+
+    const LogCapture log;
+    EXPECT_TRUE(SaveStore::Open(File()));
+    EXPECT_EQ(SaveStore::LoadInt("coins", 0), 40);
+    SaveStore::SaveInt("coins", 41);
+    SaveStore::Open(File());
+    EXPECT_EQ(SaveStore::LoadInt("coins", 0), 41);
     EXPECT_TRUE(log.errors.empty());
 }
