@@ -48,7 +48,7 @@ bool GameRun::WaitUntil(const std::function<bool()>& condition, float realSecond
 
 void GameRun::Await(const std::string& what, const std::function<bool()>& condition, float realSeconds) {
     if (!WaitUntil(condition, realSeconds))
-        throw std::runtime_error("Waited in vain for " + what);
+        throw WaitedInVain(what);
 }
 
 void GameRun::Draw() {

@@ -4,9 +4,20 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 namespace Playtest {
+
+/// What Await throws when the game does not come to the state in time.
+class WaitedInVain : public std::runtime_error {
+public:
+    explicit WaitedInVain(const std::string& awaited)
+        : std::runtime_error("Waited in vain for " + awaited), awaited(awaited) {}
+
+    /// As Await was told it, such as "the results".
+    std::string awaited;
+};
 
 /// The real game with its real content, run frame by frame as fast as the machine goes. Its save is the one that is
 /// open, or else an empty one in memory. The game's singletons last for the process, so a process has one run.

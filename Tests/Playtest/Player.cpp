@@ -43,7 +43,12 @@ void LogStall() {
 
 Outcome Player::Play(float realSeconds) {
     const double end = m_run.Seconds() + realSeconds;
-    while (!SceneData::Current()->IsDecided() && m_run.Seconds() < end) {
+    // Another finger may give the level up meanwhile.
+    const auto isOpen = [] {
+        const Ref<SceneData> level = SceneData::Current();
+        return level && !level->IsDecided();
+    };
+    while (isOpen() && m_run.Seconds() < end) {
         if (IsPerkOnOffer())
             PickPerk();
         else if (Marksman::HasControl() && Hero().isCanShoot())
@@ -51,7 +56,7 @@ Outcome Player::Play(float realSeconds) {
         else
             m_run.Step();
     }
-    return Outcome::OfLevel();
+    return SceneData::Current() ? Outcome::OfLevel() : Outcome{};
 }
 
 void Player::Act() {

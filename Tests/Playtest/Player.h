@@ -31,7 +31,8 @@ public:
 
     Player(GameRun& run, std::uint64_t seed) : m_run(run), m_finger(run), m_marksman(run, seed) {}
 
-    /// Plays the loaded level until it is decided or about that much real time has passed, and leaves no finger down.
+    /// Plays the loaded level until it is decided or left or about that much real time has passed, and leaves no finger
+    /// down.
     Outcome Play(float realSeconds = kPatience);
 
     /// Takes the best of the perks on offer, and waits for the game to go on.

@@ -135,15 +135,26 @@ void Monkey::RunWild(float rate, float mostSeconds) {
     std::ignore = m_run.WaitUntil([this] { return !HasTime(); }, m_random.Float(0, mostSeconds));
 }
 
+void Monkey::LetPlay(const std::function<void()>& move) {
+    for (bool isCalm = m_mischief.rate == 0;; isCalm = true) {
+        try {
+            move();
+            return;
+        } catch (const WaitedInVain& wait) {
+            Input::CancelTouches();
+            m_findings.Require(!isCalm, Concat("what the player waits for comes: ", wait.awaited));
+            // A level that has been left or decided meanwhile has nothing more to wait for.
+            if (isCalm || !IsInBattle())
+                return;
+            m_findings.Count("waits tried again");
+            CalmDown();
+        }
+    }
+}
+
 void Monkey::PlayPestered() {
     m_mischief.rate = Chance(0.3f) ? kRestless : kPestering;
-    try {
-        Player(m_run, NextSeed()).Play(m_random.Float(2, 20));
-    } catch (const std::exception&) {
-        // Never the game's, whose faults stay within the frame: the other fingers have taken a button or the level
-        // away from under the player.
-        Input::CancelTouches();
-    }
+    LetPlay([this, seed = NextSeed(), seconds = m_random.Float(2, 20)] { Player(m_run, seed).Play(seconds); });
 }
 
 void Monkey::GiveUpWhileLoading() {
@@ -163,9 +174,9 @@ void Monkey::CalmDown() {
 }
 
 void Monkey::ProveHeroCanFire() {
-    for (double patience = kFiringPatience; IsInBattle();) {
+    for (double patience = kFiringPatience; IsInBattle() && m_findings.Violations() == 0;) {
         if (Player::IsPerkOnOffer()) {
-            Player(m_run, NextSeed()).PickPerk();
+            LetPlay([this, seed = NextSeed()] { Player(m_run, seed).PickPerk(); });
             continue;
         }
         const Ref<playerData> hero = SceneData::CurrentHero();
@@ -185,7 +196,7 @@ void Monkey::PlayToTheEnd() {
     Player player(m_run, NextSeed());
     for (double lastHurt = m_run.Seconds(); IsInBattle() && HasTime() && m_findings.Violations() == 0;) {
         const std::int64_t health = HealthOfAll();
-        player.Play(1);
+        LetPlay([&player] { player.Play(1); });
         if (HealthOfAll() != health)
             lastHurt = m_run.Seconds();
         m_findings.Require(m_run.Seconds() < lastHurt + kBattlePatience, "a battle can still be finished");

@@ -35,6 +35,9 @@ private:
 
     void InMenus();
     void InBattle();
+    /// Runs a move of the player's. A wait of the player's that fails under the mischief is tried again in calm, since
+    /// the other fingers may have taken away what it waited for; one that fails in calm is the game's, and a violation.
+    void LetPlay(const std::function<void()>& move);
     void RunWild(float rate, float mostSeconds);
     void PlayPestered();
     void GiveUpWhileLoading();
