@@ -36,11 +36,11 @@ void RoguelikeXuanZePanel::ShowRoguelkieXuanZe(const std::string& id1, const std
 
 void RoguelikeXuanZePanel::OnRoguelikeXuanZeClickBtn(Ref<Node>, const PointerEvent&, const std::any& parameter) {
     const auto card = std::any_cast<Ref<RoguelikeXuanZeInfoPanel>>(parameter);
-    const Ref<SceneData> scene = SceneData::Current();
     if (IsOver()) {
         Close();
         return;
     }
+    const Ref<SceneData> scene = SceneData::Current();
     ++scene->roguelikeDic[card->id];
     scene->SetRoguelikeShuXing(card->id);
     tipsStr = card->desText->text;
