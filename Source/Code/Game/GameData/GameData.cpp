@@ -41,8 +41,8 @@ void GameData::qiangDataInit() {
     }
 }
 
-int GameData::SavedLevel() const {
-    return std::max(SaveStore::LoadInt(EDATA::Level, 1), 1);
+int GameData::SavedLevel(std::string_view key) {
+    return std::max(SaveStore::LoadInt(key, 1), 1);
 }
 
 int GameData::GetHuoBi(const std::string& type) const {

@@ -30,7 +30,9 @@ public:
 
     /// The saved number of the next normal level. One below 1 names no level and reads as 1, as a value of the wrong
     /// type reads as the default.
-    int SavedLevel() const;
+    int SavedLevel() const { return SavedLevel(EDATA::Level); }
+    /// The same for every other saved number that counts from 1: the wave level, its best wave and the upgrade levels.
+    static int SavedLevel(std::string_view key);
 
     /// The balance of a currency; 0 for an unknown one.
     int GetHuoBi(const std::string& type) const;

@@ -1,18 +1,17 @@
 #include "Source/Code/Game/Ui/RoguelikePanel.h"
 
-#include "Engine/Save/SaveStore.h"
 #include "Engine/Scene/Fields.h"
 #include "Source/Code/Frame/Json/JsonManager.h"
 #include "Source/Code/Frame/UiEvents/UIEventListener.h"
 #include "Source/Code/Game/Controller/SceneController.h"
-#include "Source/Code/Game/GameData/EDATA.h"
+#include "Source/Code/Game/GameData/GameData.h"
 #include "Source/Code/Game/JsonData/JsonData.h"
 #include "Source/Code/Game/Manager/IconManager.h"
 
 namespace {
 
 int SavedLevel() {
-    return SaveStore::LoadInt(EDATA::RoguelikeLevel, 1);
+    return GameData::SavedLevel(EDATA::RoguelikeLevel);
 }
 
 int SavedRowId() {
@@ -31,7 +30,7 @@ void RoguelikePanel::ShowRoguelike() {
     const auto* row = JsonManager::instance().GetJson<LongLevelJsonData>(SavedRowId());
     if (!row)
         return;
-    jinDuText->text = Concat(SaveStore::LoadInt(EDATA::RoguelikeLevel_layer, 1), "/", row->maxLayer);
+    jinDuText->text = Concat(GameData::SavedLevel(EDATA::RoguelikeLevel_layer), "/", row->maxLayer);
     IconManager::instance().SetIcon(levelBgImage, row->uiIconPath);
 }
 

@@ -34,10 +34,6 @@ const GunKind kGunKinds[] = {
     {GameConfig::qiangType_shouQiang, "Pistol", &ShengJiPanel::shouQiangImage, EDATA::ShouQiang_Level, 50, 7, 10},
 };
 
-int SavedLevel(std::string_view key) {
-    return SaveStore::LoadInt(key, 1);
-}
-
 int Coins() {
     return GameData::instance().GetHuoBi(GameConfig::huoBI_jinBi);
 }
@@ -93,11 +89,11 @@ bool ShengJiPanel::GetIsShowShengJi() {
 }
 
 int ShengJiPanel::GetHp(bool isCurrent) const {
-    return Grown(1000, 100, SavedLevel(EDATA::JueSe_Level), isCurrent);
+    return Grown(1000, 100, GameData::SavedLevel(EDATA::JueSe_Level), isCurrent);
 }
 
 int ShengJiPanel::GetReloadSpeed(bool isCurrent) const {
-    return Grown(10, 1, SavedLevel(EDATA::JueSe_Level), isCurrent);
+    return Grown(10, 1, GameData::SavedLevel(EDATA::JueSe_Level), isCurrent);
 }
 
 int ShengJiPanel::GetDamage(bool isCurrent) {
@@ -132,7 +128,7 @@ void ShengJiPanel::BuyLevel(std::string_view levelKey, const Text& priceText) {
         return;
     GameData::instance().SetHuoBi(GameConfig::huoBI_jinBi, Saturate(std::int64_t(Coins()) - price));
     mainUi->UpdateJinbiText();
-    SaveStore::SaveInt(levelKey, SaturatingAdd(SavedLevel(levelKey), 1));
+    SaveStore::SaveInt(levelKey, SaturatingAdd(GameData::SavedLevel(levelKey), 1));
     ShowShengJi(isShowPlayerBtn);
 }
 
@@ -144,7 +140,7 @@ void ShengJiPanel::ShuaXinQiangShuJu() {
     for (const GunKind& other : kGunKinds)
         (this->*other.picture)->Host().SetActive(&other == kind);
     titleText->text = kind->title;
-    qiangLevel = SavedLevel(kind->levelKey);
+    qiangLevel = GameData::SavedLevel(kind->levelKey);
     shangHaiJiChu = kind->damage;
     shangHaiShengJi = kind->damagePerLevel;
     ziDanCount = kind->magazine;
@@ -160,7 +156,7 @@ void ShengJiPanel::ShuaXinQiang() {
 }
 
 void ShengJiPanel::ShuaXinJueSe() {
-    const int level = SavedLevel(EDATA::JueSe_Level);
+    const int level = GameData::SavedLevel(EDATA::JueSe_Level);
     HealthText->text = StatChangeText(GetHp(true), GetHp(false));
     ReloadSpeedText->text = StatChangeText(GetReloadSpeed(true), GetReloadSpeed(false));
     CharacterLevelText->text = ToText(level);
@@ -169,12 +165,12 @@ void ShengJiPanel::ShuaXinJueSe() {
 }
 
 int ShengJiPanel::RenWuXiaoHao() const {
-    return UpgradePrice(SavedLevel(EDATA::JueSe_Level));
+    return UpgradePrice(GameData::SavedLevel(EDATA::JueSe_Level));
 }
 
 int ShengJiPanel::QiangXiaoHao() const {
     const GunKind* kind = NextGunKind();
-    return UpgradePrice(kind ? SavedLevel(kind->levelKey) : 1);
+    return UpgradePrice(kind ? GameData::SavedLevel(kind->levelKey) : 1);
 }
 
 void ShengJiPanel::ListFields(FieldList& fields) {

@@ -83,7 +83,7 @@ void SceneData::AdvanceGroup() {
     ++JiangShiQuanId;
     if (IsRoguelike()) {
         Hub().SetDiRenCountText();
-        if (CurrentWave() > SaveStore::LoadInt(EDATA::RoguelikeLevel_layer, 1))
+        if (CurrentWave() > GameData::SavedLevel(EDATA::RoguelikeLevel_layer))
             SaveStore::SaveInt(EDATA::RoguelikeLevel_layer, CurrentWave());
     }
     if (JiangShiQuanId >= std::ssize(jiangShiQuanList))

@@ -53,7 +53,7 @@ bool SceneData::CheckTongguan() {
 void SceneData::Win() {
     isTongguan = true;
     if (IsRoguelike()) {
-        SaveNext(EDATA::RoguelikeLevel, SaveStore::LoadInt(EDATA::RoguelikeLevel, 1));
+        SaveNext(EDATA::RoguelikeLevel, GameData::SavedLevel(EDATA::RoguelikeLevel));
         SaveStore::SaveInt(EDATA::RoguelikeLevel_layer, 1);
     } else {
         Analytics::LevelFinished(GameData::instance().levelId);

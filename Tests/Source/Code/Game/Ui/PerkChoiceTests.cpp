@@ -1,9 +1,11 @@
 #include "Engine/Save/SaveStore.h"
 #include "Source/Code/Game/GameData/EDATA.h"
 #include "Source/Code/Game/Ui/Panels.h"
+#include "Tests/Source/Arena.h"
 #include "Tests/Source/RunningGame.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace Testing;
 
@@ -118,4 +120,26 @@ TEST(WavesScreen, ShowsTheSavedProgressAndStartsTheLoopedRow) {
     ASSERT_TRUE(RunUntil([] { return IsShown(*Hub().gameInfo.energyRoot); }));
     EXPECT_EQ(SceneData::Current()->levelData.id, "2");
     EXPECT_EQ(Hub().gameInfo.diRenCountText->text, "1/10");
+}
+
+TEST(WavesScreen, ASavedWaveLevelOrBestWaveBelowOneIsOne) {
+    AddArena({.waves = "10"});
+    SaveStore::SaveInt(EDATA::Level, 5);
+    OpenGame();
+    for (const int saved : {0, -1, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(saved);
+        SaveStore::SaveInt(EDATA::RoguelikeLevel, saved);
+        SaveStore::SaveInt(EDATA::RoguelikeLevel_layer, saved);
+        Hub().GoHome();
+        Tap(*Hub().roguelikeInfo);
+        EXPECT_EQ(Hub().roguelikePanel->levelText->text, "LEVEL 1");
+        EXPECT_EQ(Hub().roguelikePanel->jinDuText->text, "1/10");
+
+        Tap(*Hub().roguelikePanel->playBtn);
+        ASSERT_TRUE(RunUntil([] { return IsShown(*Hub().gameInfo.energyRoot); }));
+        EXPECT_EQ(SceneData::Current()->levelData.id, "1");
+        KillEnemies();
+        EXPECT_TRUE(RunUntil([] { return SaveStore::LoadInt(EDATA::RoguelikeLevel, 0) == 2; }))
+            << "A win counts on from level 1.";
+    }
 }
