@@ -3,6 +3,7 @@
 #include "Source/Code/Game/GameConfig/GameConfig.h"
 #include "Source/Code/Game/GameData/Inventory.h"
 #include "Source/Code/Game/GameData/ReservedEnum.h" // Nothing else has it compiled.
+#include "Source/Code/Utils/Saturating.h"
 
 #include <algorithm>
 
@@ -43,6 +44,10 @@ void GameData::qiangDataInit() {
 
 int GameData::SavedLevel(std::string_view key) {
     return std::max(SaveStore::LoadInt(key, 1), 1);
+}
+
+void GameData::SaveNextLevel(std::string_view key) {
+    SaveStore::SaveInt(key, SaturatingAdd(SavedLevel(key), 1));
 }
 
 int GameData::GetHuoBi(const std::string& type) const {

@@ -33,6 +33,8 @@ public:
     int SavedLevel() const { return SavedLevel(EDATA::Level); }
     /// The same for every other saved number that counts from 1: the wave level, its best wave and the upgrade levels.
     static int SavedLevel(std::string_view key);
+    /// Saves the level after the one that `SavedLevel` reads, as a win or an upgrade does.
+    static void SaveNextLevel(std::string_view key);
 
     /// The balance of a currency; 0 for an unknown one.
     int GetHuoBi(const std::string& type) const;

@@ -128,7 +128,7 @@ void ShengJiPanel::BuyLevel(std::string_view levelKey, const Text& priceText) {
         return;
     GameData::instance().SetHuoBi(GameConfig::huoBI_jinBi, Saturate(std::int64_t(Coins()) - price));
     mainUi->UpdateJinbiText();
-    SaveStore::SaveInt(levelKey, SaturatingAdd(GameData::SavedLevel(levelKey), 1));
+    GameData::SaveNextLevel(levelKey);
     ShowShengJi(isShowPlayerBtn);
 }
 

@@ -8,7 +8,6 @@
 #include "Source/Code/Game/GameData/GameData.h"
 #include "Source/Code/Game/Manager/CameraManager.h"
 #include "Source/Code/Game/Manager/InputManager.h"
-#include "Source/Code/Utils/Saturating.h"
 
 #include <algorithm>
 
@@ -27,10 +26,6 @@ constexpr float kFinishFieldOfView = 40;
 
 bool IsDead(const Ref<BaseData>& actor) {
     return actor->isDie;
-}
-
-void SaveNext(std::string_view levelKey, int current) {
-    SaveStore::SaveInt(levelKey, SaturatingAdd(current, 1));
 }
 
 Node& Rig() {
@@ -53,11 +48,11 @@ bool SceneData::CheckTongguan() {
 void SceneData::Win() {
     isTongguan = true;
     if (IsRoguelike()) {
-        SaveNext(EDATA::RoguelikeLevel, GameData::SavedLevel(EDATA::RoguelikeLevel));
+        GameData::SaveNextLevel(EDATA::RoguelikeLevel);
         SaveStore::SaveInt(EDATA::RoguelikeLevel_layer, 1);
     } else {
         Analytics::LevelFinished(GameData::instance().levelId);
-        SaveNext(EDATA::Level, GameData::instance().SavedLevel());
+        GameData::SaveNextLevel(EDATA::Level);
     }
     Tick::AddCallback({this, [] { EventCenter::Broadcast(EGameEvent::Scene_Clearance); }}, kVictoryDelay);
 }
