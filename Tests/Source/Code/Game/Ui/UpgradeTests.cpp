@@ -73,32 +73,32 @@ TEST(UpgradeTest, ASavedUpgradeLevelBelowOneIsLevelOne) {
         SaveStore::SaveInt(EDATA::JueSe_Level, saved);
         SaveStore::SaveInt(EDATA::JuJiQiang_Level, saved);
         SaveStore::SaveInt(EDATA::Jinbi, 55);
-        ShengJiPanel* panel = &OpenUpgrades();
-        EXPECT_EQ(panel->HealthText->text, "1000><color=#FFC451>1100</color>");
-        EXPECT_EQ(panel->ReloadSpeedText->text, "10><color=#FFC451>11</color>");
-        EXPECT_EQ(panel->DamageText->text, "200><color=#FFC451>218</color>");
-        EXPECT_EQ(panel->AmmoText->text, "5><color=#FFC451>6</color>");
-        for (const Ref<Text>& level : {panel->CharacterLevelText, panel->WeaponLevelText})
+        ShengJiPanel& panel = OpenUpgrades();
+        EXPECT_EQ(panel.HealthText->text, "1000><color=#FFC451>1100</color>");
+        EXPECT_EQ(panel.ReloadSpeedText->text, "10><color=#FFC451>11</color>");
+        EXPECT_EQ(panel.DamageText->text, "200><color=#FFC451>218</color>");
+        EXPECT_EQ(panel.AmmoText->text, "5><color=#FFC451>6</color>");
+        for (const Ref<Text>& level : {panel.CharacterLevelText, panel.WeaponLevelText})
             EXPECT_EQ(level->text, "1");
-        for (const Ref<Text>& price : {panel->CharacterLevelQianText, panel->WeaponLevelQianText})
+        for (const Ref<Text>& price : {panel.CharacterLevelQianText, panel.WeaponLevelQianText})
             EXPECT_EQ(price->text, "100");
         for (const Ref<Slider>& bar :
-             {panel->HealthSlider, panel->CharacterLevelSlider, panel->DamageSlider, panel->WeaponLevelSlider})
+             {panel.HealthSlider, panel.CharacterLevelSlider, panel.DamageSlider, panel.WeaponLevelSlider})
             EXPECT_EQ(bar->value, 0);
 
-        Tap(*panel->CharacterUpgradeButton);
-        Tap(*panel->WeaponUpgradeButton);
+        Tap(*panel.CharacterUpgradeButton);
+        Tap(*panel.WeaponUpgradeButton);
         EXPECT_EQ(Coins(), 55) << "Level 2 costs 100.";
-        Tap(*panel->closeBtn);
+        Tap(*panel.closeBtn);
 
         SaveStore::SaveInt(EDATA::Jinbi, 200);
-        panel = &OpenUpgrades();
-        Tap(*panel->CharacterUpgradeButton);
-        Tap(*panel->WeaponUpgradeButton);
+        OpenUpgrades();
+        Tap(*panel.CharacterUpgradeButton);
+        Tap(*panel.WeaponUpgradeButton);
         EXPECT_EQ(Coins(), 0);
         EXPECT_EQ(SaveStore::LoadInt(EDATA::JueSe_Level, 0), 2);
         EXPECT_EQ(SaveStore::LoadInt(EDATA::JuJiQiang_Level, 0), 2);
-        Tap(*panel->closeBtn);
+        Tap(*panel.closeBtn);
     }
 }
 
